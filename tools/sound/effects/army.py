@@ -34,7 +34,7 @@ def blow(rng, *layers):
 @effect(FREQUENT, pitches=(1, 1.19, 0.86))
 def sword_hit(rng, pitch):
     slice_ = whoosh(rng, 0.14, 5200 * pitch, 1900, peak=0.1)
-    return blow(rng, steel(rng, 1150 * pitch, 0.36), 0.5 * slice_, 0.5 * thud(rng, 150 * pitch, 0.11))
+    return blow(rng, steel(rng, 1150 * pitch, 0.36), 0.4 * slice_, 0.3 * thud(rng, 150 * pitch, 0.11))
 
 
 @effect(FREQUENT)
@@ -64,24 +64,41 @@ def minion_hit(rng):
 
 @effect(PLAIN)
 def giant_smash(rng):
-    return blow(rng, thud(rng, 70, 0.5), 0.7 * wood(rng, 190, 0.2), 0.6 * blast(rng, 0.5), (0.1, 0.25 * rubble(rng, 0.3, 6)))
+    return blow(
+        rng,
+        thud(rng, 70, 0.5),
+        0.7 * wood(rng, 190, 0.2),
+        0.6 * blast(rng, 0.5),
+        (0.1, 0.25 * rubble(rng, 0.3, 6)),
+    )
 
 
 @effect(GRAND)
 def giant_rock_smash(rng):
-    return blow(rng, blast(rng, 1, 52), 0.8 * stone(rng, 330, 0.3), (0.1, 0.55 * rubble(rng, 0.8, 18)), 0.3 * rumble(rng, 1.2))
+    return blow(
+        rng,
+        blast(rng, 1, 52),
+        0.8 * stone(rng, 330, 0.3),
+        (0.1, 0.55 * rubble(rng, 0.8, 18)),
+        0.3 * rumble(rng, 1.2),
+    )
 
 
 @effect(PLAIN, pitches=(1, 0.85, 1.14))
 def boss_slash(rng, pitch):
     cleave = whoosh(rng, 0.3, 3000 * pitch, 450, peak=0.12)
-    return blow(rng, steel(rng, 560 * pitch, 0.7), 0.7 * cleave, 0.8 * thud(rng, 85 * pitch, 0.3))
+    return blow(rng, steel(rng, 560 * pitch, 0.7), 0.6 * cleave, 0.5 * thud(rng, 85 * pitch, 0.3))
 
 
 @effect(PLAIN)
 def boss_skill(rng):
     roar = voice(rng, 0.8, (85, 120, 110, 75), AH, 0.8, 1.25)
-    return reverb(rng, mix(roar, 0.6 * whoosh(rng, 0.6, 300, 3200, peak=0.85), (0.52, 0.7 * steel(rng, 620, 0.8))), 0.9, 0.3)
+    return reverb(
+        rng,
+        mix(roar, 0.6 * whoosh(rng, 0.6, 300, 3200, peak=0.85), (0.52, 0.7 * steel(rng, 620, 0.8))),
+        0.9,
+        0.3,
+    )
 
 
 @effect(FREQUENT)
@@ -94,25 +111,44 @@ def boss_whirl(rng):
 @effect(FAINT, pitches=(1, 1.13, 0.9))
 def arrow_shot(rng, pitch):
     string = unit(saw(glide(0.14, 260 * pitch, 185 * pitch, 180 * pitch)) * strike(0.14) ** 1.5)
-    return mix(0.8 * string, 0.5 * wood(rng, 520 * pitch, 0.04), (0.01, 0.6 * whoosh(rng, 0.24, 4200 * pitch, 1700, peak=0.2)))
+    return mix(
+        0.8 * string,
+        0.5 * wood(rng, 520 * pitch, 0.04),
+        (0.01, 0.6 * whoosh(rng, 0.24, 4200 * pitch, 1700, peak=0.2)),
+    )
 
 
 @effect(FAINT, pitches=(1, 1.2, 0.85))
 def arrow_hit(rng, pitch):
     quiver = ring(rng, 240 * pitch, 0.24, [1, 1.13, 2.9, 3.03], 0)
-    return mix(wood(rng, 640 * pitch, 0.05), 0.7 * thud(rng, 190 * pitch, 0.08), 0.5 * stone(rng, 1100, 0.04), 0.35 * quiver)
+    return mix(
+        wood(rng, 640 * pitch, 0.05),
+        0.7 * thud(rng, 190 * pitch, 0.08),
+        0.5 * stone(rng, 1100, 0.04),
+        0.35 * quiver,
+    )
 
 
 @effect(FREQUENT)
 def missile_launch(rng):
     rise = glide(0.4, 240, 760, 1050)
     warble = sine(rise * (1 + 0.12 * sine(glide(0.4, 28, 46)))) * swell(0.4, 0.25)
-    return reverb(rng, mix(whoosh(rng, 0.5, 450, 2300, 1100, peak=0.25), 0.45 * warble, 0.2 * sparkle(rng, 0.3, 5)), 0.6, 0.3)
+    return reverb(
+        rng,
+        mix(whoosh(rng, 0.5, 450, 2300, 1100, peak=0.25), 0.45 * warble, 0.2 * sparkle(rng, 0.3, 5)),
+        0.6,
+        0.3,
+    )
 
 
 @effect(PLAIN)
 def missile_burst(rng):
-    return reverb(rng, mix(blast(rng, 0.7, 80), 0.4 * bubble(900, 140, 0.3), (0.08, 0.16 * sparkle(rng, 0.4))), 0.7, 0.25)
+    return reverb(
+        rng,
+        mix(blast(rng, 0.7, 80), 0.4 * bubble(900, 140, 0.3), (0.08, 0.16 * sparkle(rng, 0.4))),
+        0.7,
+        0.25,
+    )
 
 
 @effect(FREQUENT)
@@ -129,7 +165,7 @@ def mine(rng, pitch):
 
 @effect(FAINT, pitches=(1, 1.2))
 def gold_drop(rng, pitch):
-    return mix(0.6 * thud(rng, 150 * pitch, 0.1), (0.015, coins(rng, 0.24 * pitch, 7)))
+    return mix(0.3 * thud(rng, 150 * pitch, 0.1), (0.015, coins(rng, 0.24 * pitch, 7)))
 
 
 DEATH_CRIES = {1: (0.3, UH), 1.3: (0.42, AH), 0.85: (0.34, OH), 1.5: (0.26, EH), 1.12: (0.5, AH)}

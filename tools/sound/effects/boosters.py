@@ -15,12 +15,21 @@ def enchanted(rng, *layers):
 @effect(PLAIN)
 def heal_all(rng):
     harp = phrase(Instrument.HARP, 120, "F4:.14 A4 C5 F5 G5 A5 C6 F6:1")
-    return enchanted(rng, harp, 0.7 * phrase(Instrument.CHOIR, 120, "F4+A4+C5:2.2"), (0.4, 0.25 * sparkle(rng, 0.9, 14)))
+    return enchanted(
+        rng,
+        harp,
+        0.7 * phrase(Instrument.CHOIR, 120, "F4+A4+C5:2.2"),
+        (0.4, 0.25 * sparkle(rng, 0.9, 14)),
+    )
 
 
 @effect(PLAIN)
 def minor_heal(rng):
-    return enchanted(rng, phrase(Instrument.CELESTA, 120, "F5:.18 A5 C6 F6:.6", 0.4), 0.2 * whoosh(rng, 0.5, 1500, 6000))
+    return enchanted(
+        rng,
+        phrase(Instrument.CELESTA, 120, "F5:.18 A5 C6 F6:.6", 0.4),
+        0.2 * whoosh(rng, 0.5, 1500, 6000),
+    )
 
 
 @effect(GRAND)

@@ -3,7 +3,24 @@
 from ..sampler import Instrument
 from ..synth import mix, reverb
 from .catalogue import FREQUENT, GRAND, PLAIN, group
-from .materials import AH, OH, UH, blast, crowd, cymbal, phrase, rubble, rumble, scatter, steel, stone, thud, voice, whoosh, wood
+from .materials import (
+    AH,
+    OH,
+    UH,
+    blast,
+    crowd,
+    cymbal,
+    phrase,
+    rubble,
+    rumble,
+    scatter,
+    steel,
+    stone,
+    thud,
+    voice,
+    whoosh,
+    wood,
+)
 
 effect = group("battle")
 
@@ -27,7 +44,12 @@ def order_defend(rng):
 
 @effect(PLAIN)
 def order_attack(rng):
-    return outdoors(rng, phrase(Instrument.TRUMPET, 150, "D4:.3 A4 D5:1.1", 0.2), 0.4 * thud(rng, 90), (0.2, 0.7 * crowd(rng, 0.7, AH)))
+    return outdoors(
+        rng,
+        phrase(Instrument.TRUMPET, 150, "D4:.3 A4 D5:1.1", 0.2),
+        0.4 * thud(rng, 90),
+        (0.2, 0.7 * crowd(rng, 0.7, AH)),
+    )
 
 
 @effect(FREQUENT)
@@ -38,13 +60,23 @@ def order_refused(rng):
 @effect(GRAND)
 def start(rng):
     drums = phrase(Instrument.TAIKO, 132, "D3:.5 D3:.25 D3 A2:2")
-    return outdoors(rng, 0.8 * drums, phrase(Instrument.BRASS, 132, "r:.5 A3:.25 A3 D3+A3+D4+A4:2"), (0.45, 0.3 * cymbal()))
+    return outdoors(
+        rng,
+        0.8 * drums,
+        phrase(Instrument.BRASS, 132, "r:.5 A3:.25 A3 D3+A3+D4+A4:2"),
+        (0.45, 0.3 * cymbal()),
+    )
 
 
 @effect(GRAND)
 def attack_horn(rng):
     call = "D3:.8 A3:2.4"
-    return outdoors(rng, phrase(Instrument.HORN, 100, call), 0.6 * phrase(Instrument.TROMBONE, 100, call), (0.8, 0.3 * crowd(rng, 1.3, AH)))
+    return outdoors(
+        rng,
+        phrase(Instrument.HORN, 100, call),
+        0.6 * phrase(Instrument.TROMBONE, 100, call),
+        (0.8, 0.3 * crowd(rng, 1.3, AH)),
+    )
 
 
 @effect(GRAND)
@@ -70,7 +102,13 @@ def statue_break(rng):
 @effect(GRAND)
 def statue_collapse(rng):
     blasts = [(0.3 * index, rng.uniform(0.5, 0.8) * blast(rng, 0.7, rng.uniform(50, 80))) for index in range(6)]
-    return outdoors(rng, *blasts, 0.5 * rumble(rng, 3.2, 0.4), (0.4, 0.6 * rubble(rng, 2.6, 60)), (1.85, blast(rng, 1.3, 45)))
+    return outdoors(
+        rng,
+        *blasts,
+        0.5 * rumble(rng, 3.2, 0.4),
+        (0.4, 0.6 * rubble(rng, 2.6, 60)),
+        (1.85, blast(rng, 1.3, 45)),
+    )
 
 
 @effect(GRAND)
@@ -111,7 +149,12 @@ def defeat(rng):
 @effect(GRAND)
 def time_over(rng):
     alarm = [(0.055 * index, 0.4 * steel(rng, 1480, 0.2)) for index in range(10)]
-    return outdoors(rng, *alarm, (0.6, phrase(Instrument.TUBULAR_BELLS, 100, "A4:.7 D4:2")), (0.6, 0.4 * thud(rng, 70, 0.5)))
+    return outdoors(
+        rng,
+        *alarm,
+        (0.6, phrase(Instrument.TUBULAR_BELLS, 100, "A4:.7 D4:2")),
+        (0.6, 0.4 * thud(rng, 70, 0.5)),
+    )
 
 
 @effect(PLAIN)

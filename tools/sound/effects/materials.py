@@ -36,7 +36,8 @@ def ring(rng, pitch, seconds, overtones, tap):
 
 def steel(rng, pitch, seconds):
     overtones = np.array([1, 1.47, 2.09, 2.56, 2.59, 3.38, 4.17, 5.43, 6.8]) * rng.uniform(0.97, 1.03, 9)
-    return ring(rng, pitch, seconds, overtones, 3)
+    clang = ring(rng, pitch, seconds * 1.4, overtones, 1)
+    return unit(mix(clang, 0.7 * ring(rng, pitch * 2.3, seconds * 1.2, overtones, 1)))
 
 
 def wood(rng, pitch, seconds=0.09):

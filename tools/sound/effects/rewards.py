@@ -24,19 +24,35 @@ def gem(rng):
 
 @effect(PLAIN)
 def item_appear(rng):
-    return shining(rng, 0.8 * bubble(300, 900, 0.12), 0.3 * whoosh(rng, 0.3, 1200, 6000), (0.06, chimes(rng, "G5 B5 D6 G6", 0.055)))
+    return shining(
+        rng,
+        0.8 * bubble(300, 900, 0.12),
+        0.3 * whoosh(rng, 0.3, 1200, 6000),
+        (0.06, chimes(rng, "G5 B5 D6 G6", 0.055)),
+    )
 
 
 @effect(PLAIN)
 def star_land(rng):
-    return shining(rng, 0.7 * thud(rng, 150, 0.14), chimes(rng, "G6 D7", 0.02, 0.8), (0.05, 0.3 * sparkle(rng, 0.35, 7)))
+    return shining(
+        rng,
+        0.7 * thud(rng, 150, 0.14),
+        chimes(rng, "G6 D7", 0.02, 0.8),
+        (0.05, 0.3 * sparkle(rng, 0.35, 7)),
+    )
 
 
 @effect(PLAIN)
 def upgrade(rng):
     anvil = mix(steel(rng, 1175, 0.45), 0.5 * thud(rng, 160, 0.1))
     rise = phrase(Instrument.GLOCKENSPIEL, 120, "G5:.14 B5 D6 G6:.6", 0.4)
-    return shining(rng, 0.8 * anvil, (0.15, anvil), (0.28, 0.7 * rise), (0.28, 0.4 * phrase(Instrument.BRASS, 120, "G3+D4+B4:.8", 0.3)))
+    return shining(
+        rng,
+        0.8 * anvil,
+        (0.15, anvil),
+        (0.28, 0.7 * rise),
+        (0.28, 0.4 * phrase(Instrument.BRASS, 120, "G3+D4+B4:.8", 0.3)),
+    )
 
 
 @effect(FREQUENT)

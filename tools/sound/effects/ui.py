@@ -25,7 +25,11 @@ def button_fail(rng):
 
 @effect(FAINT)
 def popup_open(rng):
-    return mix(0.5 * whoosh(rng, 0.18, 600, 2800), (0.09, bubble(330, 880, 0.13)), (0.13, 0.2 * chimes(rng, "G6", 0, 0.3)))
+    return mix(
+        0.5 * whoosh(rng, 0.18, 600, 2800),
+        (0.09, bubble(330, 880, 0.13)),
+        (0.13, 0.2 * chimes(rng, "G6", 0, 0.3)),
+    )
 
 
 @effect(FAINT)

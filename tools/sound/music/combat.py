@@ -48,7 +48,7 @@ def compose():
     score.part(Instrument.CONTRABASS, -9).figure(0, chords, "F1", "0030", velocity=104)
     score.part(Instrument.TIMPANI, -10).figure(0, chords, "F2", "0......0")
 
-    score.part(Instrument.TAIKO, -10, -0.1).drum(0, 40, key("C3"), "X..x..x.")
+    score.part(Instrument.TAIKO, -13, -0.1).drum(0, 40, key("C3"), "X..x..x.")
     drums = score.part(Instrument.ORCHESTRA_KIT, -10, 0.1)
     for bar, bars in ((0, 4), (4, 8), (12, 8), (32, 8)):
         drums.drum(bar, bars - 1, SNARE, "x.ooX.o.x.ooX.oo")

@@ -5,11 +5,25 @@ import numpy as np
 from .. import sampler
 from ..master import mean_loudness
 from ..notation import BAR, key, read_chords, read_tune
+from ..sampler import Instrument
 from ..synth import count, filtered, gain, reverb
 
 # Keys of the drum kits.
 BASS_DRUM, SNARE, TAMBOURINE, CRASH, HIGH_BLOCK, LOW_BLOCK, SHAKER = 36, 38, 54, 57, 76, 77, 70
 STROKES = {"X": 112, "x": 86, "o": 60}
+
+# Seconds by which instruments that are slow to speak are played early, so that they are heard on the beat.
+HEAD_STARTS = {
+    Instrument.CELLO: 0.07,
+    Instrument.CHOIR: 0.07,
+    Instrument.STRINGS: 0.04,
+    Instrument.HORN: 0.04,
+    Instrument.FLUTE: 0.03,
+    Instrument.TROMBONE: 0.03,
+    Instrument.PIZZICATO: 0.03,
+    Instrument.CONTRABASS: 0.025,
+    Instrument.TUBA: 0.025,
+}
 
 
 class Part:
@@ -54,9 +68,10 @@ class Part:
                 self.add(bar * BAR + index * step, step * 0.9, pitch, STROKES[mark])
 
     def render(self):
-        samples = filtered(sampler.play(self.instrument, self.notes), "highpass", 55)
+        samples = filtered(sampler.play(self.instrument, self.notes), "highpass", 80)
         samples *= gain(self.level - mean_loudness(samples))
-        return samples * np.sqrt([1 - self.pan, 1 + self.pan])
+        loop = self.score.wrap(samples * np.sqrt([1 - self.pan, 1 + self.pan]))
+        return np.roll(loop, -count(HEAD_STARTS.get(self.instrument, 0)), axis=0)
 
 
 class Score:
@@ -82,5 +97,5 @@ class Score:
         return loop
 
     def render_loop(self):
-        dry = sum(self.wrap(part.render()) for part in self.parts)
+        dry = sum(part.render() for part in self.parts)
         return self.wrap(np.column_stack([reverb(self.rng, channel, 2.4, self.hall) for channel in dry.T]))

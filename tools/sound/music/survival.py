@@ -41,10 +41,10 @@ def compose():
     for bar in (0, 2, 4, 12, 20, 28):
         bell.tune(bar, "Db4:4" if bar == 2 else "C4:4")
 
-    taiko = score.part(Instrument.TAIKO, -6)
-    taiko.drum(0, 36, key("A2"), "X..x..X.")
-    taiko.drum(12, 8, key("G3"), "..o.x...o.x...xo")
-    taiko.drum(28, 8, key("G3"), "..xox...xox..oxx")
+    taiko = score.part(Instrument.TAIKO, -11)
+    taiko.drum(0, 36, key("C3"), "X..x..X.")
+    taiko.drum(12, 8, key("C4"), "..o.x...o.x...xo")
+    taiko.drum(28, 8, key("C4"), "..xox...xox..oxx")
     drums = score.part(Instrument.ORCHESTRA_KIT, -12, 0.1)
     for bar in (12, 28):
         drums.drum(bar - 1, 1, SNARE, "....ooooooxxxxXX")
