@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/text.h"
+
+namespace sf {
+
+class Batcher;
+class Node;
+
+enum class Blend { Normal, Additive };
+
+/// A corner of a mesh. `uv` runs from 0 to 1 across the image, from its top left.
+struct MeshVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
+/// What nodes draw with. Everything goes into one batch, in the order of the calls.
+class Painter {
+ public:
+  explicit Painter(Batcher& batcher) : batcher_(batcher) {}
+
+  /// From the space being drawn in to screen pixels.
+  Transform transform;
+  /// Multiplies everything drawn.
+  float alpha = 1;
+
+  // --- With y up, as in the world
+
+  /// Draws an image upright with its pivot at the origin of `placement`, one unit to each of its pixels.
+  void DrawSprite(Image image, const Transform& placement, Color color = kWhite, Blend blend = Blend::Normal);
+  /// Draws `root` and the active world nodes below it by their order, `root` being placed by its own transform.
+  void DrawWorld(const Node& root);
+
+  // --- With y down, as in the interface
+
+  /// Stretches an image over a rectangle. A nine-slice image keeps its borders, which shrink if the rectangle is too
+  /// small.
+  void DrawImage(Image image, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal);
+  /// `color` is that of glyphs without a colour tag; its alpha fades all of the text.
+  void DrawText(const TextLayout& text, Vec2 topLeft, Color color);
+
+  // --- Either way
+
+  void FillRect(const Rect& rect, Color color);
+  /// Three indices make a triangle. Without an image it is plain colour. `imageScale` is how many units one of the
+  /// image's pixels roughly covers, which decides how finely it is rasterised.
+  void DrawMesh(Image image, std::span<const MeshVertex> vertices, std::span<const int> indices, float imageScale = 1,
+                Blend blend = Blend::Normal);
+
+  /// Until the matching PopClip, draws only within the upright bounds of `rect` as well.
+  void PushClip(const Rect& rect);
+  void PopClip();
+  /// Whether any of `rect` is on the screen and within the clip.
+  bool IsVisible(const Rect& rect) const;
+
+ private:
+  Batcher& batcher_;
+};
+
+}  // namespace sf
