@@ -18,12 +18,17 @@ class Device {
   float dotsPerInch = 96;
   /// Whether the outside world can be reached.
   bool online = true;
+  /// Set by the window. Without one, the requests below leave the machine alone.
+  bool hasWindow = false;
 
   void Vibrate();
   void SetKeepAwake(bool keepAwake);
   /// Hands a web or mail address to the system. Without a window it is only logged.
   void OpenUrl(const std::string& url);
   void CopyToClipboard(const std::string& text);
+
+ private:
+  std::shared_ptr<void> motor_;  // opened by the first vibration
 };
 
 }  // namespace sf

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <variant>
 
 #include "engine/core/engine.h"
 
 namespace sf {
+
+class StoreFile;
 
 /// The store cannot be opened or written. The message is meant for the player.
 struct StoreError : std::runtime_error {
@@ -37,12 +40,12 @@ class Store final : public System {
   const Values& All() const { return values_; }
 
  private:
-  class File;
-
+  void Set(std::string_view key, Value value);
   void EndFrame() override;
 
   Values values_;
-  std::unique_ptr<File> file_;
+  std::set<std::string> changed_;  // in this frame
+  std::unique_ptr<StoreFile> file_;
 };
 
 inline Store& Prefs() { return Service<Store>(); }
