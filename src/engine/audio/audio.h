@@ -34,6 +34,7 @@ class Audio final : public System {
   void Stop(std::string_view clip);
   void StopAllEffects();
   bool IsPlaying(std::string_view clip) const;
+  int VoiceCount(std::string_view clip) const;
   /// In seconds.
   float Length(std::string_view clip);
 
