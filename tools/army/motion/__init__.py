@@ -1,0 +1,1 @@
+"""The animations, written as poses and baked to keys."""
