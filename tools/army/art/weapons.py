@@ -6,7 +6,7 @@ from .paints import BONE, CLOTH, FUR, IRON, STEEL, STRAW, WOOD
 from .shapes import (INK, NOTHING, crease, disc, ellipse, fan, flat, halo, line, rod, shade, shine, solid, star, symmetric,
                      together)
 
-SHIELD_REACH = 20  # from the hand to the boss
+SHIELD_REACH = 13  # from the hand to the boss
 
 # Outlines 100 long, standing on the origin.
 BLADES = {

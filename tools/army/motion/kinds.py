@@ -9,7 +9,7 @@ TRAIL_LEAD = 0.12  # a weapon's trail starts this long before the blow lands
 MINION_SIZE = 0.75
 LADEN_PACE = SOLDIER_PACE * 1.25 / 2.25  # a miner goes home at 1.25 units a second, played 2.25 times as fast
 
-BRACED = REST.but(hip=(0, 95), lean=-8, near=(-32, 0, 0), far=(32, 0, 0))
+BRACED = REST.but(hip=(0, 95), lean=-8, shield=0, near=(-32, 0, 0), far=(32, 0, 0))
 SWORD_GUARD = BRACED.but(hand=(-30, 62), weapon=-30, off=(-110, 52))
 SPEAR_GUARD = BRACED.but(hip=(0, 91), hand=(-112, 52), weapon=-84, off=(-28, 58))
 BOW_READY = BRACED.but(lean=-3, hand=(-70, 50), off=(-30, 72), shield=-18)
@@ -97,7 +97,7 @@ def spearman():
                     off=(2, 84), shield=6)
     tapping = REST.but(hand=(-8, 62), weapon=-4, look=8)
     return {
-        **bearing("Spearman", REST.but(lean=-5, hand=(-84, 54), weapon=-32, off=(-42, 58)), guard, SOLDIER_PACE,
+        **bearing("Spearman", REST.but(lean=-5, hand=(-84, 54), weapon=-32, off=(-42, 62), shield=0), guard, SOLDIER_PACE,
                   fidget(tapping, tapping.but(hand=(-44, 68), look=-4)), swing=7),
         **{f"Spearman/atk{i}": blow(guard, back, hit, hit.but(hip=(31, hit.hip[1] - 3), lean=hit.lean - 3), 1.2, 0.6,
                                     trail=f"VFX_Spearman{i}") for i, (back, hit) in enumerate(thrusts, 1)},
