@@ -11,10 +11,16 @@ STATUS_TINTS = {"skin_basevfxG": "#8cff78", "skin_basevfxB": "#8cd2ff", "skin_ba
 
 
 def warlord():
-    helm = h.horns(p.BONE, 1.35) + h.great_helm(p.BLACK_IRON, p.GOLD, p.FLAME[0]) + h.crown(p.GOLD, p.FLAME).at(y=-10, size=0.85)
-    look = Look("WARLORD", GRAND, p.BLACK_IRON, p.GOLD, p.FLAME, o.horn(p.BONE), o.skull(p.GOLD), "broad", "", "", "ragged",
-                club=NOTHING, hats={"SWORD": helm}, plumes={"SWORD": h.horsetail()}, edge=p.STEEL, wood=p.DARK_WOOD)
-    return {**outfits.swordsman(look), "weapon": outfits.sword(look).at(size=1.2), "cape": dyed(clothes.cape("ragged", 140)),
+    helm = (h.horns(p.BONE, 1.35) + h.great_helm(p.BLACK_IRON, p.GOLD, p.FLAME[0])
+            + h.crown(p.GOLD, p.FLAME).at(y=-10, size=0.85))
+    look = Look(
+        "WARLORD", rank=GRAND, metal=p.BLACK_IRON, trim=p.GOLD, jewel=p.FLAME, motif=o.horn(p.BONE),
+        emblem=o.skull(p.GOLD), blade="broad", shield="heater", bow="long", hem="ragged", club=NOTHING, edge=p.STEEL,
+        wood=p.DARK_WOOD,
+        hats={"SWORD": helm},
+        plumes={"SWORD": h.horsetail()})
+    return {**outfits.swordsman(look), "weapon": outfits.sword(look).at(size=1.2),
+            "cape": dyed(clothes.cape("ragged", 140)),
             "pauldron": outfits.pauldron(look).at(size=1.3)}
 
 
@@ -56,7 +62,9 @@ def camp_visitors():
     lantern = line("M0,0 L-4,14", width=3) + o.orb(p.FLAME).at(-6, 26, size=1.2)
     return {
         "farmer": civilian(p.MOSS, h.cone_hat(p.STRAW, p.STRAW), weapon=fork),
-        "bard": civilian(p.AMETHYST, o.feather(p.FUR).at(-14, -22, -42) + h.ranger_hat(p.PLUM, p.GOLD), weapon=w.lute()),
+        "bard": civilian(p.AMETHYST, o.feather(p.FUR).at(-14, -22, -42) + h.ranger_hat(p.PLUM, p.GOLD),
+                         weapon=w.lute()),
         "pedlar": civilian(p.GOLD, h.cap(p.WINE, p.FUR), back=clothes.sack(), weapon=lantern),
-        "pilgrim": civilian(p.STONE, h.beard() + h.hood(p.LEATHER, p.STRAW), weapon=w.staff(p.WOOD, NOTHING, o.spiral(p.WOOD).at(y=8))),
+        "pilgrim": civilian(p.STONE, h.beard() + h.hood(p.LEATHER, p.STRAW),
+                            weapon=w.staff(p.WOOD, NOTHING, o.spiral(p.WOOD).at(y=8))),
     }

@@ -113,7 +113,8 @@ def minion(look):
 def boss_archer(look):
     outfit = archer(look)
     return {**outfit, "helmet": outfit["helmet"] + headgear.crown(paints.GOLD, look.jewel).at(y=-14, size=0.9),
-            "cape": dyed(clothes.cape(look.hem, 134)), "chest": clothes.breastplate(paints.GOLD, look.trim, look.emblem) + belt(look),
+            "cape": dyed(clothes.cape(look.hem, 134)),
+            "chest": clothes.breastplate(paints.GOLD, look.trim, look.emblem) + belt(look),
             "pauldron": clothes.pauldron(paints.GOLD, look.trim, ornaments.spike(paints.GOLD))}
 
 

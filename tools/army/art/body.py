@@ -38,7 +38,8 @@ def head(eye=WHITE):
 
 
 def friendly_head():
-    return (disc(0, 0, 32, (NEAR, MIDDLE), 3) + flat(ellipse(8, 3, 4.5, 7), WHITE) + flat(ellipse(23, 3, 3.5, 6.5), WHITE)
+    return (disc(0, 0, 32, (NEAR, MIDDLE), 3) + flat(ellipse(8, 3, 4.5, 7), WHITE)
+            + flat(ellipse(23, 3, 3.5, 6.5), WHITE)
             + line("M8,18 Q16,23 22,16", WHITE))
 
 

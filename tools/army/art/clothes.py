@@ -21,14 +21,16 @@ def hem(style, start, end):
     path = f" L{start[0]},{start[1]}"
     for i in range(teeth):
         for command, *points in tooth:
-            places = [[a + (b - a) * (i + along) / teeth for a, b in zip(start, end)] + [down] for along, down in points]
+            places = [[a + (b - a) * (i + along) / teeth for a, b in zip(start, end)] + [down]
+                      for along, down in points]
             path += f" {command}" + " ".join(f"{x:.1f},{y + down:.1f}" for x, y, down in places)
     return path
 
 
 def cape(style, length):
-    return (solid(f"M8,-4 Q-22,-6 {-22 - length * 0.26},{length - 10}" + hem(style, (-22 - length * 0.26, length - 10), (4, length))
-                  + "Z", DEEP_CLOTH) + crease(f"M-10,16 Q-22,40 {-12 - length * 0.18},{length - 14}"))
+    x, y = -22 - length * 0.26, length - 10
+    return (solid(f"M8,-4 Q-22,-6 {x},{y}" + hem(style, (x, y), (4, length)) + "Z", DEEP_CLOTH)
+            + crease(f"M-10,16 Q-22,40 {-12 - length * 0.18},{length - 14}"))
 
 
 def skirt(style, length=26, flare=27, paint=CLOTH):
@@ -44,7 +46,8 @@ def tunic(paint=CLOTH):
 
 
 def belt(paint, buckle, half=19):
-    return solid(f"M{-half},-15 L{half},-15 L{half + 1},-3 L{-half - 1},-3Z", paint, 3.5) + buckle.at(half - 11, -9, size=0.5)
+    return (solid(f"M{-half},-15 L{half},-15 L{half + 1},-3 L{-half - 1},-3Z", paint, 3.5)
+            + buckle.at(half - 11, -9, size=0.5))
 
 
 def baldric(paint):
@@ -85,8 +88,8 @@ def bracer(paint):
 
 def quiver(paint, trim, fletching):
     arrows = together(ornaments.feather(fletching).at(x, -26, x * 2, 0.55) for x in (-7, 7, 0))
-    return (arrows + solid("M-12,-28 L12,-28 L9,32 Q0,38 -9,32Z", paint) + rod("M-11,-24 L11,-24 M-9,20 L9,20", trim, 4)) \
-        .at(-27, -46, -22)
+    case = solid("M-12,-28 L12,-28 L9,32 Q0,38 -9,32Z", paint) + rod("M-11,-24 L11,-24 M-9,20 L9,20", trim, 4)
+    return (arrows + case).at(-27, -46, -22)
 
 
 def sack(paint=LEATHER, badge=NOTHING):

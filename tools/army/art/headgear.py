@@ -95,7 +95,8 @@ def skull_mask(paint=BONE, glare=WHITE):
 def beast_head(paint, glare):
     """A long-jawed head worn as a cap."""
     teeth = together(solid("M-4,0 L0,12 L4,0Z", BONE, 2.5).at(x, -11) for x in (32, 42, 52))
-    return (teeth + solid("M-40,22 C-52,-50 4,-58 26,-36 L56,-30 Q66,-22 60,-10 L4,-8 Q-8,0 -8,20 L-20,12 L-26,26Z", paint)
+    return (teeth + solid("M-40,22 C-52,-50 4,-58 26,-36 L56,-30 Q66,-22 60,-10 L4,-8 Q-8,0 -8,20 L-20,12 L-26,26Z",
+                          paint)
             + shine("M-28,-22 Q-20,-38 -4,-39") + solid("M4,-31 L22,-25 Q10,-16 4,-31Z", glare, 2.5)
             + line("M50,-23 L54,-22", INK, 3.5) + crease("M-32,-6 Q-26,2 -20,-6 M-24,-16 Q-18,-8 -12,-16"))
 
@@ -122,7 +123,8 @@ def fur_trim(paint=FUR):
 
 
 def toadstool(paint):
-    spots = together(flat(ellipse(x, y, r, r * 0.75), WHITE, 0.9) for x, y, r in ((-28, -26, 8), (0, -44, 9), (26, -26, 7)))
+    spots = together(flat(ellipse(x, y, r, r * 0.75), WHITE, 0.9)
+                     for x, y, r in ((-28, -26, 8), (0, -44, 9), (26, -26, 7)))
     return solid("M-54,-6 C-54,-74 50,-78 54,-14 Q0,-4 -54,-6Z", paint) + spots
 
 
@@ -182,7 +184,8 @@ def neckerchief():
 
 
 def chef_hat():
-    return (solid("M-28,-16 L-30,-46 C-58,-56 -38,-88 -18,-74 C-10,-96 20,-94 22,-74 C46,-84 56,-52 30,-48 L30,-18Z", FUR)
+    return (solid("M-28,-16 L-30,-46 C-58,-56 -38,-88 -18,-74 C-10,-96 20,-94 22,-74 C46,-84 56,-52 30,-48 L30,-18Z",
+                  FUR)
             + crease("M-12,-28 L-14,-52 M12,-30 L13,-54") + band(FUR))
 
 

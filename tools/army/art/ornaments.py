@@ -108,7 +108,8 @@ def ankh(paint):
 
 
 def coin(paint):
-    return disc(0, 0, 16, paint, 3) + solid("M-5,-5 L5,-5 L5,5 L-5,5Z", paint[1], 2.5) + shine("M-11,-3 Q-9,-10 -2,-12", 2)
+    return (disc(0, 0, 16, paint, 3) + solid("M-5,-5 L5,-5 L5,5 L-5,5Z", paint[1], 2.5)
+            + shine("M-11,-3 Q-9,-10 -2,-12", 2))
 
 
 def crossbones():

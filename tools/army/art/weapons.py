@@ -3,7 +3,8 @@
 from ..rig import BOW_TIP, STAFF_HEAD
 from . import ornaments
 from .paints import BONE, CLOTH, FUR, IRON, STEEL, STRAW, WOOD
-from .shapes import (INK, NOTHING, crease, disc, ellipse, fan, flat, halo, line, rod, shade, shine, solid, star, symmetric,
+from .shapes import (INK, NOTHING, crease, disc, ellipse, fan, flat, halo, line, rod, shade, shine, solid, star,
+                     symmetric,
                      together)
 
 SHIELD_REACH = 13  # from the hand to the boss

@@ -97,7 +97,8 @@ def spearman():
                     off=(2, 84), shield=6)
     tapping = REST.but(hand=(-8, 62), weapon=-4, look=8)
     return {
-        **bearing("Spearman", REST.but(lean=-5, hand=(-84, 54), weapon=-32, off=(-42, 62), shield=0), guard, SOLDIER_PACE,
+        **bearing("Spearman", REST.but(lean=-5, hand=(-84, 54), weapon=-32, off=(-42, 62), shield=0), guard,
+                  SOLDIER_PACE,
                   fidget(tapping, tapping.but(hand=(-44, 68), look=-4)), swing=7),
         **{f"Spearman/atk{i}": blow(guard, back, hit, hit.but(hip=(31, hit.hip[1] - 3), lean=hit.lean - 3), 1.2, 0.6,
                                     trail=f"VFX_Spearman{i}") for i, (back, hit) in enumerate(thrusts, 1)},

@@ -7,10 +7,14 @@ from .look import ARMED, PLAIN, PLATED, Look
 
 def recruits():
     return Look(
-        "NONE", PLAIN, p.STEEL, p.GOLD, p.ICE, NOTHING, o.orb(p.GOLD), "straight", "round", "long", "plain",
-        club=w.cudgel(p.WOOD, p.STEEL),
-        hats={"MINER": h.hard_hat(p.GOLD, p.GOLD), "SWORD": NOTHING, "ARCHER": o.feather(p.FUR).at(-14, -22, -42),
-              "SPEAR": h.war_helm(p.IRON, p.STEEL), "MAGE": h.beard(), "GIANT": h.horns(p.BONE) + h.cap(p.STEEL, p.IRON)},
+        "NONE", rank=PLAIN, metal=p.STEEL, trim=p.GOLD, jewel=p.ICE, motif=NOTHING, emblem=o.orb(p.GOLD),
+        blade="straight", shield="round", bow="long", hem="plain", club=w.cudgel(p.WOOD, p.STEEL),
+        hats={"MINER": h.hard_hat(p.GOLD, p.GOLD),
+              "SWORD": NOTHING,
+              "ARCHER": o.feather(p.FUR).at(-14, -22, -42),
+              "SPEAR": h.war_helm(p.IRON, p.STEEL),
+              "MAGE": h.beard(),
+              "GIANT": h.horns(p.BONE) + h.cap(p.STEEL, p.IRON)},
         plumes={"SWORD": h.tails() + h.band(p.CLOTH), "ARCHER": h.ranger_hat(p.CLOTH, p.CLOTH),
                 "MAGE": h.wizard_hat(p.CLOTH, p.DEEP_CLOTH)})
 
@@ -18,20 +22,27 @@ def recruits():
 def bronze():
     metal, trim = p.BRONZE, p.DARK_WOOD
     return Look(
-        "BRONZE", ARMED, metal, metal, p.TEAL, o.spike(metal), o.spiral(metal), "leaf", "round", "double", "fringed",
-        club=w.mace(metal, o.spike(metal), o.spiral(metal)),
-        hats={"MINER": h.hard_hat(metal, trim), "SWORD": h.cap(metal, trim), "ARCHER": h.ranger_hat(p.LEATHER, metal),
-              "SPEAR": h.war_helm(metal, metal), "MAGE": h.beard() + h.wizard_hat(p.LEATHER, metal),
+        "BRONZE", rank=ARMED, metal=metal, trim=metal, jewel=p.TEAL, motif=o.spike(metal), emblem=o.spiral(metal),
+        blade="leaf", shield="round", bow="double", hem="fringed", club=w.mace(metal, o.spike(metal), o.spiral(metal)),
+        hats={"MINER": h.hard_hat(metal, trim),
+              "SWORD": h.cap(metal, trim),
+              "ARCHER": h.ranger_hat(p.LEATHER, metal),
+              "SPEAR": h.war_helm(metal, metal),
+              "MAGE": h.beard() + h.wizard_hat(p.LEATHER, metal),
               "GIANT": h.horns(metal) + h.nasal_helm(metal, trim)})
 
 
 def silver():
     metal, trim = p.STEEL, p.IRON
     return Look(
-        "SILVER", PLATED, metal, trim, p.ICE, o.spike(metal), o.gem(metal).at(size=1.3), "tapered", "kite", "long",
-        "pointed", club=w.hammer(metal, trim, o.gem(p.ICE)), wood=p.DARK_WOOD,
-        hats={"MINER": h.hard_hat(metal, trim), "SWORD": h.nasal_helm(metal, trim), "ARCHER": h.hood(trim, metal),
-              "SPEAR": h.great_helm(metal, trim), "MAGE": h.beard() + h.wizard_hat(metal, trim) + h.brow(o.gem(p.ICE)),
+        "SILVER", rank=PLATED, metal=metal, trim=trim, jewel=p.ICE, motif=o.spike(metal),
+        emblem=o.gem(metal).at(size=1.3), blade="tapered", shield="kite", bow="long", hem="pointed",
+        club=w.hammer(metal, trim, o.gem(p.ICE)), wood=p.DARK_WOOD,
+        hats={"MINER": h.hard_hat(metal, trim),
+              "SWORD": h.nasal_helm(metal, trim),
+              "ARCHER": h.hood(trim, metal),
+              "SPEAR": h.great_helm(metal, trim),
+              "MAGE": h.beard() + h.wizard_hat(metal, trim) + h.brow(o.gem(p.ICE)),
               "GIANT": h.horns(metal) + h.great_helm(metal, trim)},
         plumes={"SPEAR": h.horsetail()})
 
@@ -40,10 +51,12 @@ def gold():
     metal, trim = p.GOLD, p.PALE_GOLD
     wing = o.wing(trim).at(-16, -14, size=0.8)
     return Look(
-        "GOLD", PLATED, metal, trim, p.AMETHYST, o.leaf(metal), o.sun(metal, trim), "broad", "heater", "recurve",
-        "scalloped", club=w.axe(metal, o.orb(p.AMETHYST)),
-        hats={"MINER": h.hard_hat(metal, trim) + wing, "SWORD": h.nasal_helm(metal, trim) + wing,
-              "ARCHER": h.ranger_hat(metal, trim), "SPEAR": h.war_helm(metal, trim),
+        "GOLD", rank=PLATED, metal=metal, trim=trim, jewel=p.AMETHYST, motif=o.leaf(metal), emblem=o.sun(metal, trim),
+        blade="broad", shield="heater", bow="recurve", hem="scalloped", club=w.axe(metal, o.orb(p.AMETHYST)),
+        hats={"MINER": h.hard_hat(metal, trim) + wing,
+              "SWORD": h.nasal_helm(metal, trim) + wing,
+              "ARCHER": h.ranger_hat(metal, trim),
+              "SPEAR": h.war_helm(metal, trim),
               "MAGE": h.beard() + h.wizard_hat(metal, p.PLUM) + h.brow(o.sun(trim, p.AMETHYST)),
               "GIANT": h.horns(trim, 1.15) + h.war_helm(metal, trim)})
 
