@@ -79,10 +79,10 @@ def zombie():
                      (1.1, lurch), events=events)
 
     return {
-        "Zombie/walk": walk(lurch, SOLDIER_PACE, 160, lift=8, swing=6, sway=5),
-        "Zombie/walk1": walk(lurch.but(lean=-32, look=-10, hand=(-84, 82), off=(-70, 82)), SOLDIER_PACE, 170, lift=10,
+        "Zombie/walk": walk(lurch, SOLDIER_PACE, 270, lift=18, swing=6, sway=5),
+        "Zombie/walk1": walk(lurch.but(lean=-32, look=-10, hand=(-84, 82), off=(-70, 82)), SOLDIER_PACE, 300, lift=22,
                              swing=20, sway=4),
-        "Zombie/walk2": walk(lurch.but(lean=10, look=32, hand=(-100, 82), off=(16, 80)), SOLDIER_PACE, 150, lift=7,
+        "Zombie/walk2": walk(lurch.but(lean=10, look=32, hand=(-100, 82), off=(16, 80)), SOLDIER_PACE, 260, lift=16,
                              swing=10, sway=6),
         "Zombie/atk1": maul(reared, mauling),
         "Zombie/atk2": maul(coiled, mauling.but(hand=(14, 84), off=(22, 84), look=6)),

@@ -7,6 +7,7 @@ from .cycles import GIANT_PACE, SOLDIER_PACE, SWORD_HASTE, breathe, walk
 
 TRAIL_LEAD = 0.12  # a weapon's trail starts this long before the blow lands
 MINION_SIZE = 0.75
+BOSS_PACE = GIANT_PACE * 2.6 / SWORD_HASTE  # his walk is not sped up to match his 2.6 units a second
 LADEN_PACE = SOLDIER_PACE * 1.25 / 2.25  # a miner goes home at 1.25 units a second, played 2.25 times as fast
 
 BRACED = REST.but(hip=(0, 95), lean=-8, shield=0, near=(-32, 0, 0), far=(32, 0, 0))
@@ -76,7 +77,7 @@ def leap(guard, duration, event=HIT, trail=None):
 def swordsman():
     admiring = REST.but(hand=(-4, 60), weapon=-4, look=14)
     return {
-        **bearing("Swordman", REST.but(lean=-8, hand=(-54, 64), weapon=-42, off=(-92, 68)), SWORD_GUARD,
+        **bearing("Swordman", REST.but(lean=-14, hand=(-54, 64), weapon=-42, off=(-88, 58)), SWORD_GUARD,
                   SOLDIER_PACE / SWORD_HASTE, fidget(admiring, admiring.but(weapon=-40, look=2)), swing=20),
         **{f"Swordman/atk{i}": blow(SWORD_GUARD, *cut, 1.35, 0.65, trail=f"VFX_Swordman{i}")
            for i, cut in enumerate(cuts(), 1)},
@@ -97,7 +98,7 @@ def spearman():
                     off=(2, 84), shield=6)
     tapping = REST.but(hand=(-8, 62), weapon=-4, look=8)
     return {
-        **bearing("Spearman", REST.but(lean=-5, hand=(-84, 54), weapon=-32, off=(-42, 62), shield=0), guard,
+        **bearing("Spearman", REST.but(lean=-10, hand=(-84, 54), weapon=-32, off=(-42, 62), shield=0), guard,
                   SOLDIER_PACE,
                   fidget(tapping, tapping.but(hand=(-44, 68), look=-4)), swing=7),
         **{f"Spearman/atk{i}": blow(guard, back, hit, hit.but(hip=(31, hit.hip[1] - 3), lean=hit.lean - 3), 1.2, 0.6,
@@ -117,7 +118,7 @@ def archer():
     at_ease = REST.but(hand=(-96, 76), off=(-34, 78), shield=-12)
     peering = at_ease.but(hand=(38, 56), lean=-10, look=4)
     return {
-        **bearing("Archer", at_ease.but(lean=-6, hand=(-92, 68)), ready, SOLDIER_PACE,
+        **bearing("Archer", at_ease.but(lean=-12, hand=(-92, 58), shield=-24), ready, SOLDIER_PACE,
                   fidget(peering, peering.but(lean=-16, look=10), at_ease), swing=16),
         "Archer/Archer_idle": breathe(at_ease),
         "Archer/atk": keyed(ready, (0.28, reaching), (0.52, nocked.but(draw=0, arrow=0)), (0.58, nocked),
@@ -134,8 +135,8 @@ def mage():
     planted = ready.but(hip=(8, 80), lean=-20, look=-14, hand=(-26, 78), weapon=-4, off=(-160, 76), glow=1.8)
     musing = REST.but(hand=(-16, 64), weapon=-8, look=16, glow=0.7)
     return {
-        **bearing("Mage", REST.but(lean=-6, hand=(-32, 64), weapon=-12, off=(-96, 66)), ready, SOLDIER_PACE,
-                  fidget(musing, musing.but(glow=0.2, weapon=-14)), stride=160, lift=12, swing=9, bob=3),
+        **bearing("Mage", REST.but(lean=-9, hand=(-28, 68), weapon=-20, off=(-96, 66)), ready, SOLDIER_PACE,
+                  fidget(musing, musing.but(glow=0.2, weapon=-14)), stride=280, lift=22, swing=9, bob=3),
         "Mage/atk": blow(ready, drawn_back(ready, hand=(14, 70), weapon=4, off=(-130, 70), glow=0.9), pointing,
                          pointing.but(weapon=-80, glow=0.2), 1.6, 0.9),
         "Mage/cast": blow(ready, raised, planted, planted.but(hip=(8, 76), glow=0.4), 1.6, 1.0),
@@ -151,7 +152,7 @@ def giant():
     roaring = REST.but(lean=10, look=26, off=(-20, 30), hand=(-60, 72), weapon=-30)
     return {
         **bearing("Giant", REST.but(lean=-12, hand=(-66, 66), weapon=-30, off=(-76, 74)), ready, GIANT_PACE,
-                  fidget(roaring, roaring.but(off=(10, 66), look=16)), stride=160, lift=16, swing=15, sway=3),
+                  fidget(roaring, roaring.but(off=(10, 66), look=16)), stride=196, lift=18, swing=15, sway=3),
         "Giant/smash": blow(ready, heaved, smashed, smashed.but(hip=(22, 72), lean=-40, hand=(-28, 82), weapon=-106),
                             2.0, 1.1, trail="VFX_Giant1"),
         "Giant/rock_smash": blow(ready, towering, quaking, quaking.but(hip=(22, 60), hand=(-24, 80), weapon=-102),
@@ -163,7 +164,7 @@ def miner():
     ready = BRACED.but(lean=-14, look=-10, hand=(-36, 58), weapon=-56, cant=CANT, grip=1)
     lifted = ready.but(hip=(-10, 100), lean=10, look=0, hand=(74, 66), weapon=52)
     struck = ready.but(hip=(-6, 84), lean=-30, look=-22, hand=(-58, 70), weapon=-98)
-    march = REST.but(lean=-7, hand=(-50, 64), weapon=-24, off=(-92, 68))
+    march = REST.but(lean=-11, hand=(-50, 64), weapon=-24, off=(-88, 58))
     mopping = REST.but(off=(52, 54), look=-10, hand=(-66, 74), weapon=-44)
     stroke = blow(ready, lifted, struck, struck.but(weapon=-88, hand=(-52, 66)), 1.0, 0.6)
     stroke.loops = True
@@ -198,7 +199,7 @@ def boss():
     skill = leap(guard, 2.5, "ATK")
     skill.events.append((1.6, "SkillATK"))
     return {
-        "Boss/walk": walk(guard.but(hip=(0, 104), hand=(-56, 66), weapon=-50), GIANT_PACE / SWORD_HASTE, 170, swing=10),
+        "Boss/walk": walk(guard.but(hip=(0, 104), hand=(-56, 66), weapon=-50), BOSS_PACE, 250, 24, swing=10),
         "Boss/atk1": blow(guard, *overhead, 2.0, 1.0, "ATK"),
         "Boss/atk2": blow(guard, *rising, 2.0, 1.0, "ATK"),
         "ATK1": skill,
