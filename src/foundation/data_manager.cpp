@@ -1,0 +1,7 @@
+#include "foundation/data_manager.h"
+
+namespace sf {
+
+DataManager::DataManager() : Singleton("DataManager"), character_data(Add<CharacterData>()) {}
+
+}  // namespace sf
