@@ -2,10 +2,12 @@
 
 #include "app/scenes.h"
 #include "engine/core/engine.h"
+#include "foundation/game_data.h"
 
 namespace sf {
 
 void StartGame(Engine& engine) {
+  LoadGameData();
   AddScenes(engine);
   engine.LoadScene("Loading");
 }
