@@ -2,17 +2,10 @@
 
 #include <map>
 
+#include "engine/anim/keyframe.h"
 #include "engine/core/node.h"
 
 namespace sf {
-
-/// A value at a time, and the ease that leads on to the next key.
-template <class T>
-struct Keyframe {
-  float time;
-  T value;
-  Ease ease = Ease::Linear;
-};
 
 /// Keyed values for one node. What has no keys is left alone.
 struct AnimatorTrack {
@@ -22,6 +15,8 @@ struct AnimatorTrack {
   std::vector<Keyframe<float>> scale;
   std::vector<Keyframe<float>> rotation;
   std::vector<Keyframe<float>> alpha;
+  /// Set by the animator, so that a target that has ended is not taken for one that was left empty.
+  bool movesParent = false;
 };
 
 /// A named motion. It lasts until its last key.
@@ -62,11 +57,14 @@ class Animator : public Node {
   void Update() override;
 
  private:
+  void Apply();
+
   std::map<std::string, AnimatorState, std::less<>> states_;
   std::map<std::string, std::string, std::less<>> triggers_;
   std::string current_;
   float time_ = 0;
   bool playing_ = false;
+  int64_t askedInFrame_ = -1;
 };
 
 }  // namespace sf

@@ -71,8 +71,14 @@ class Skeleton : public Node {
 
  protected:
   void Update() override;
+  void OnDisable() override;
 
  private:
+  void Begin(std::string_view animation, bool loop, Action callback);
+  /// False if none is due.
+  bool FireNextEvent();
+  void FinishPass();
+
   struct State;
   std::unique_ptr<State> state_;
 };

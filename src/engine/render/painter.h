@@ -38,8 +38,8 @@ class Painter {
   // --- With y down, as in the interface
 
   /// Stretches an image over a rectangle. A nine-slice image keeps its borders, which shrink if the rectangle is too
-  /// small.
-  void DrawImage(Image image, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal);
+  /// small. `fill` is the share of the width that is shown, from the left.
+  void DrawImage(Image image, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal, float fill = 1);
   /// `color` is that of glyphs without a colour tag; its alpha fades all of the text.
   void DrawText(const TextLayout& text, Vec2 topLeft, Color color);
 
@@ -58,6 +58,9 @@ class Painter {
   bool IsVisible(const Rect& rect) const;
 
  private:
+  void DrawGlyph(const TextLayout::Glyph& glyph, Vec2 offset, float outline, Color color);
+  Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
+
   Batcher& batcher_;
 };
 

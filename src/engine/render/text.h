@@ -22,6 +22,8 @@ struct TextStyle {
   /// Reads `<color=#rrggbb>`, `<size=40>`, `<size=80%>`, `<b>`, `<br>`, `<sprite=N>` and `<sprite index=N>`. Tags may
   /// nest or stay open; anything else in angle brackets is plain text. Inline picture N is the image "inline/N".
   bool rich = true;
+  /// How far the outline is repeated below the text, as a share of the size, which makes it stand out.
+  float outlineDrop = 0;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -1,0 +1,170 @@
+#include "engine/anim/skeleton_data.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/render/asset_json.h"
+
+namespace sf {
+namespace {
+
+template <class Named>
+int IndexIn(const std::vector<Named>& list, std::string_view name) {
+  const auto found = std::ranges::find(list, name, &Named::name);
+  return found != list.end() ? static_cast<int>(found - list.begin()) : SkeletonData::kNone;
+}
+
+int Require(const auto& list, std::string_view kind, const std::string& name) {
+  const int index = IndexIn(list, name);
+  if (index == SkeletonData::kNone) throw std::invalid_argument(fmt::format("there is no {} \"{}\"", kind, name));
+  return index;
+}
+
+BonePose ReadPlacement(const Json& json) {
+  return {{json.value("x", 0.0f), json.value("y", 0.0f)},
+          json.value("rotation", 0.0f),
+          {json.value("scaleX", 1.0f), json.value("scaleY", 1.0f)}};
+}
+
+/// Keys of the form `[time, value..., ease]`.
+template <class T>
+std::vector<Keyframe<T>> ReadKeys(const Json& list) {
+  constexpr size_t kEaseAt = std::same_as<T, Vec2> ? 3 : 2;
+  std::vector<Keyframe<T>> keys;
+  for (const Json& json : list) {
+    Keyframe<T> key{json.at(0).get<float>()};
+    if constexpr (std::same_as<T, Vec2>) {
+      key.value = {json.at(1).get<float>(), json.at(2).get<float>()};
+    } else if constexpr (std::same_as<T, Color>) {
+      key.value = ReadColor(json.at(1));
+    } else {
+      key.value = json.at(1).get<T>();
+    }
+    if (json.size() > kEaseAt) {
+      const std::optional<Ease> ease = ParseEase(json.at(kEaseAt).get<std::string>());
+      if (!ease) throw std::invalid_argument("unknown ease in the key " + json.dump());
+      key.ease = *ease;
+    }
+    if (!keys.empty() && key.time < EndOf(keys))
+      throw std::invalid_argument("the key " + json.dump() + " is out of order");
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+/// Gathers a file and those that it includes into one SkeletonData.
+class SkeletonReader {
+ public:
+  explicit SkeletonReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  /// A file that was met before is passed over, so includes may overlap or form a circle.
+  void ReadFile(const std::string& name) {
+    if (!met_.insert(name).second) return;
+    ReadAssetJson(folder_ / (name + ".json"), [this](const Json& json) {
+      for (const Json& included : Member(json, "include")) ReadFile(included.get<std::string>());
+      data.pixelsPerUnit = json.value("pixelsPerUnit", data.pixelsPerUnit);
+      if (data.pixelsPerUnit <= 0) throw std::invalid_argument("pixelsPerUnit must be above 0");
+      for (const Json& bone : Member(json, "bones")) ReadBone(bone);
+      for (const Json& slot : Member(json, "slots")) ReadSlot(slot);
+      for (const auto& [key, skin] : Member(json, "skins").items()) ReadSkin(skin, data.skins[key]);
+      for (const auto& [key, animation] : Member(json, "animations").items()) {
+        data.animations[key] = ReadAnimation(animation);
+      }
+    });
+  }
+
+  SkeletonData data;
+
+ private:
+  void ReadBone(const Json& json) {
+    const int parent = json.contains("parent") ? Require(data.bones, "bone", json.at("parent")) : SkeletonData::kNone;
+    data.bones.push_back({json.at("name"), parent});
+    data.setUp.bones.push_back(ReadPlacement(json));
+  }
+
+  void ReadSlot(const Json& json) {
+    const Blend blend = json.value("additive", false) ? Blend::Additive : Blend::Normal;
+    data.slots.push_back({json.at("name"), Require(data.bones, "bone", json.at("bone")), blend});
+    data.setUp.slots.push_back(ReadColor(Member(json, "color")));
+  }
+
+  void ReadSkin(const Json& json, SkeletonData::Skin& skin) const {
+    for (const auto& [slot, entry] : json.items()) {
+      if (slot == "*") {
+        skin.wash = ReadColor(Member(entry, "color"));
+      } else if (entry.is_null()) {
+        skin.attachments.push_back({Require(data.slots, "slot", slot)});
+      } else {
+        const BonePose place = ReadPlacement(entry);
+        skin.attachments.push_back({Require(data.slots, "slot", slot), entry.value("image", ""),
+                                    Transform::From(place.position, place.rotation, place.scale),
+                                    ReadColor(Member(entry, "color")), entry.value("tinted", false)});
+      }
+    }
+  }
+
+  SkeletonData::Animation ReadAnimation(const Json& json) const {
+    SkeletonData::Animation animation;
+    float end = 0;
+    for (const auto& [bone, keys] : Member(json, "bones").items()) {
+      animation.bones.push_back({Require(data.bones, "bone", bone), ReadKeys<float>(Member(keys, "rotate")),
+                                 ReadKeys<Vec2>(Member(keys, "move")), ReadKeys<Vec2>(Member(keys, "scale"))});
+      const SkeletonData::BoneKeys& added = animation.bones.back();
+      end = std::max({end, EndOf(added.rotate), EndOf(added.move), EndOf(added.scale)});
+    }
+    for (const auto& [slot, keys] : Member(json, "slots").items()) {
+      SkeletonData::SlotKeys added{Require(data.slots, "slot", slot), ReadKeys<Color>(Member(keys, "color"))};
+      end = std::max(end, EndOf(added.color));
+      if (!added.color.empty()) animation.slots.push_back(std::move(added));
+    }
+    for (const Json& event : Member(json, "events")) {
+      animation.events.push_back({event.at(0), event.at(1)});
+      end = std::max(end, animation.events.back().time);
+    }
+    std::ranges::stable_sort(animation.events, {}, &SkeletonData::Event::time);
+
+    animation.duration = json.value("duration", end);
+    if (animation.duration < 0) throw std::invalid_argument("a duration cannot be negative");
+    for (SkeletonData::Event& event : animation.events) event.time = std::min(event.time, animation.duration);
+    return animation;
+  }
+
+  std::filesystem::path folder_;
+  std::set<std::string> met_;
+};
+
+float LargerPart(Vec2 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); }
+
+void MeasureReach(SkeletonData& data) {
+  std::vector<float> moves(data.bones.size(), 0);
+  std::vector<float> scales(data.bones.size(), 1);
+  for (const auto& [name, animation] : data.animations) {
+    for (const SkeletonData::BoneKeys& keys : animation.bones) {
+      for (const auto& key : keys.move) moves[keys.bone] = std::max(moves[keys.bone], glm::length(key.value));
+      for (const auto& key : keys.scale) scales[keys.bone] = std::max(scales[keys.bone], LargerPart(key.value));
+    }
+  }
+  for (size_t i = 0; i < data.bones.size(); ++i) {
+    SkeletonData::Bone& bone = data.bones[i];
+    const SkeletonData::Bone parent =
+        bone.parent == SkeletonData::kNone ? SkeletonData::Bone{} : data.bones[bone.parent];
+    bone.reach = parent.reach + parent.stretch * (glm::length(data.setUp.bones[i].position) + moves[i]);
+    bone.stretch = parent.stretch * LargerPart(data.setUp.bones[i].scale) * scales[i];
+  }
+}
+
+}  // namespace
+
+SkeletonData SkeletonData::Load(const std::string& name) { return Read(ResourcePath("assets/skeletons"), name); }
+
+SkeletonData SkeletonData::Read(const std::filesystem::path& folder, const std::string& name) {
+  SkeletonReader reader(folder);
+  reader.ReadFile(name);
+  MeasureReach(reader.data);
+  return std::move(reader.data);
+}
+
+int SkeletonData::BoneIndex(std::string_view name) const { return IndexIn(bones, name); }
+
+}  // namespace sf

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/anim/keyframe.h"
+#include "engine/render/painter.h"
+
+namespace sf {
+
+/// A bone against its parent, in pixels.
+struct BonePose {
+  Vec2 position;
+  float rotation = 0;
+  Vec2 scale{1, 1};
+};
+
+/// How all bones stand and all slots are coloured at one moment.
+struct Pose {
+  std::vector<BonePose> bones;
+  std::vector<Color> slots;
+};
+
+/// A file of assets/skeletons with all that it includes, as docs/assets.md describes it. Bones and slots refer to each
+/// other by index.
+struct SkeletonData {
+  static constexpr std::string_view kKind = "skeleton";
+  static constexpr int kNone = -1;
+
+  struct Bone {
+    std::string name;
+    int parent;
+    /// The most that any animation takes it from the figure's origin, and enlarges what it carries.
+    float reach = 0;
+    float stretch = 1;
+  };
+  struct Slot {
+    std::string name;
+    int bone;
+    Blend blend;
+  };
+  struct Attachment {
+    int slot;
+    /// Empty leaves the slot empty.
+    std::string image;
+    Transform placement;
+    Color color;
+    bool tinted = false;
+  };
+  struct Skin {
+    std::vector<Attachment> attachments;
+    Color wash;
+  };
+  struct BoneKeys {
+    int bone;
+    std::vector<Keyframe<float>> rotate;
+    std::vector<Keyframe<Vec2>> move;
+    std::vector<Keyframe<Vec2>> scale;
+  };
+  struct SlotKeys {
+    int slot;
+    std::vector<Keyframe<Color>> color;
+  };
+  struct Event {
+    float time;
+    std::string name;
+  };
+  struct Animation {
+    float duration = 0;
+    std::vector<BoneKeys> bones;
+    std::vector<SlotKeys> slots;
+    std::vector<Event> events;
+  };
+
+  static SkeletonData Load(const std::string& name);
+  /// Throws a FileError that names the file at fault, which may be an included one.
+  static SkeletonData Read(const std::filesystem::path& folder, const std::string& name);
+
+  /// kNone if there is no such bone.
+  int BoneIndex(std::string_view name) const;
+
+  float pixelsPerUnit = kPixelsPerUnit;
+  std::vector<Bone> bones;
+  std::vector<Slot> slots;
+  Pose setUp;
+  std::map<std::string, Skin, std::less<>> skins;
+  std::map<std::string, Animation, std::less<>> animations;
+};
+
+}  // namespace sf

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gpu/sdl_pointer.h"
+#include "engine/render/images/bitmap.h"
+
+namespace sf {
+
+/// Where a bitmap lies on the graphics card.
+struct Region {
+  SDL_Texture* texture = nullptr;
+  Rect uv;
+};
+
+/// The textures of a renderer. Small bitmaps share large pages, so that they can be drawn together; a big one gets a
+/// texture of its own.
+class Atlas {
+ public:
+  explicit Atlas(SDL_Renderer* renderer);
+
+  /// A region without a texture if the bitmap is empty or the driver refuses it.
+  Region Add(const Bitmap& bitmap);
+  /// A white spot for plain fills, on `preferred` if that is one of the pages.
+  Region White(const SDL_Texture* preferred);
+  /// Frees everything; all regions become invalid.
+  void Clear();
+
+  /// False where the driver has only the standard blend modes. Textures then hold straight alpha.
+  bool IsPremultiplied() const { return premultiplied_; }
+  /// The longest side that a bitmap may have.
+  int LargestSide() const { return pageSide_ - 2; }
+  size_t PageCount() const { return pages_.size(); }
+  size_t Bytes() const { return bytes_; }
+
+ private:
+  using Texture = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
+
+  /// A row of bitmaps of about one height.
+  struct Shelf {
+    int top;
+    int height;
+    int usedWidth = 0;
+  };
+  struct Page {
+    Texture texture;
+    Region white;
+    std::vector<Shelf> shelves;
+  };
+
+  Texture MakeTexture(int width, int height);
+  void AddPage();
+  /// On the newest page; nothing if that is full.
+  std::optional<Region> Shelve(const Bitmap& padded);
+
+  SDL_Renderer* renderer_;
+  int pageSide_;
+  bool premultiplied_ = false;
+  size_t bytes_ = 0;
+  std::vector<Page> pages_;
+  std::vector<Texture> singles_;
+};
+
+}  // namespace sf

@@ -1,0 +1,100 @@
+#include "engine/render/gpu/batcher.h"
+
+namespace sf {
+namespace {
+
+SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
+
+SDL_Rect ToSdl(const Rect& rect) {
+  const glm::ivec2 min(glm::round(rect.min));
+  const glm::ivec2 max(glm::round(rect.max));
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+void Batcher::Begin(Vec2 screenSize) {
+  rasters_.BeginFrame();
+  clips_.assign(1, {{0, 0}, screenSize});
+  batches_.clear();
+  vertexCount_ = indexCount_ = 0;
+}
+
+void Batcher::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+inline int Batcher::Prepare(SDL_Texture* texture, Blend blend, size_t vertices, size_t indices) {
+  const bool additive = blend == Blend::Additive && !premultiplied_;
+  const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+  if (!last || last->texture != texture || last->additive != additive || last->clip.min != Clip().min ||
+      last->clip.max != Clip().max) {
+    batches_.push_back({texture, Clip(), additive, vertexCount_, indexCount_});
+  }
+  if (vertexCount_ + vertices > vertices_.size()) vertices_.resize(2 * (vertexCount_ + vertices));
+  if (indexCount_ + indices > indices_.size()) indices_.resize(2 * (indexCount_ + indices));
+  return static_cast<int>(vertexCount_ - batches_.back().firstVertex);
+}
+
+inline SDL_Color Batcher::Pack(Color color, Blend blend) {
+  const float alpha = Clamp01(color.a) * 255;
+  const float strength = premultiplied_ ? alpha : 255;
+  const auto byte = [strength](float part) { return static_cast<uint8_t>(Clamp01(part) * strength + 0.5f); };
+  // A premultiplied colour that covers nothing is simply added to what lies below.
+  const float cover = premultiplied_ && blend == Blend::Additive ? 0 : alpha;
+  return {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)};
+}
+
+void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
+  if (!region.texture) return;
+  const int first = Prepare(region.texture, blend, 4, 6);
+  const SDL_Color packed = Pack(color, blend);
+  const Rect& uv = region.uv;
+
+  SDL_Vertex* corner = &vertices_[vertexCount_];
+  corner[0] = {ToSdl(quad.origin), packed, {uv.min.x, uv.min.y}};
+  corner[1] = {ToSdl(quad.origin + quad.xAxis), packed, {uv.max.x, uv.min.y}};
+  corner[2] = {ToSdl(quad.origin + quad.xAxis + quad.yAxis), packed, {uv.max.x, uv.max.y}};
+  corner[3] = {ToSdl(quad.origin + quad.yAxis), packed, {uv.min.x, uv.max.y}};
+  std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, &indices_[indexCount_]);
+  vertexCount_ += 4;
+  indexCount_ += 6;
+}
+
+void Batcher::AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,
+                      std::span<const int> indices, float alpha, Blend blend) {
+  if (!region.texture) return;
+  const int first = Prepare(region.texture, blend, vertices.size(), indices.size());
+  for (const MeshVertex& vertex : vertices) {
+    const Vec2 uv = region.uv.min + region.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f);
+    const Color color = vertex.color.WithAlpha(vertex.color.a * alpha);
+    vertices_[vertexCount_++] = {ToSdl(transform * vertex.position), Pack(color, blend), ToSdl(uv)};
+  }
+  for (const int index : indices) indices_[indexCount_++] = first + index;
+}
+
+void Batcher::Count(FrameCounters& counters) const {
+  counters.drawCalls = static_cast<int>(batches_.size());
+  counters.triangles = static_cast<int>(indexCount_ / 3);
+  counters.vertices = static_cast<int>(vertexCount_);
+}
+
+void Batcher::Submit() const {
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& batch = batches_[i];
+    const bool isLast = i + 1 == batches_.size();
+    const size_t vertices = (isLast ? vertexCount_ : batches_[i + 1].firstVertex) - batch.firstVertex;
+    const size_t indices = (isLast ? indexCount_ : batches_[i + 1].firstIndex) - batch.firstIndex;
+    const SDL_Rect clip = ToSdl(batch.clip);
+    if (SDL_RectEmpty(&clip)) continue;
+
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (!premultiplied_)
+      SDL_SetTextureBlendMode(batch.texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, batch.texture, &vertices_[batch.firstVertex], static_cast<int>(vertices),
+                       &indices_[batch.firstIndex], static_cast<int>(indices));
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace sf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+
+#include "engine/platform/counters.h"
+#include "engine/render/gpu/raster_cache.h"
+#include "engine/render/painter.h"
+
+namespace sf {
+
+/// Gathers a frame's triangles, in screen pixels, into as few draw calls as their textures and clips allow.
+class Batcher {
+ public:
+  explicit Batcher(SDL_Renderer* renderer) : renderer_(renderer), rasters_(renderer) {}
+
+  RasterCache& Rasters() { return rasters_; }
+  /// A plain white region that does not break the batch.
+  Region White() { return rasters_.Textures().White(batches_.empty() ? nullptr : batches_.back().texture); }
+
+  void Begin(Vec2 screenSize);
+  /// The unit square mapped by `quad`, with the region's top left at its origin.
+  void AddQuad(const Region& region, const Transform& quad, Color color, Blend blend);
+  void AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,
+               std::span<const int> indices, float alpha, Blend blend);
+
+  void PushClip(const Rect& rect) { clips_.push_back(rect.Intersection(Clip())); }
+  void PopClip();
+  const Rect& Clip() const { return clips_.back(); }
+  bool IsVisible(const Rect& rect) const { return rect.Overlaps(Clip()) && Clip().Overlaps(Clip()); }
+
+  void Count(FrameCounters& counters) const;
+  /// Sends everything since Begin to the renderer's current target.
+  void Submit() const;
+
+ private:
+  struct Batch {
+    SDL_Texture* texture;
+    Rect clip;
+    /// Only where additive drawing needs a blend mode of its own.
+    bool additive;
+    size_t firstVertex;
+    size_t firstIndex;
+  };
+
+  /// Makes room for more, in a new batch if need be. Gives the index that the next vertex has in its batch.
+  int Prepare(SDL_Texture* texture, Blend blend, size_t vertices, size_t indices);
+  SDL_Color Pack(Color color, Blend blend);
+
+  SDL_Renderer* renderer_;
+  RasterCache rasters_;
+  bool premultiplied_ = rasters_.Textures().IsPremultiplied();
+  std::vector<Rect> clips_;
+  std::vector<Batch> batches_;
+  // These two only ever grow; the counts say how much of them the frame uses.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  size_t vertexCount_ = 0;
+  size_t indexCount_ = 0;
+};
+
+}  // namespace sf

@@ -1,0 +1,140 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/draw_order.h"
+#include "engine/render/gpu/batcher.h"
+#include "engine/render/images/image_data.h"
+
+namespace sf {
+namespace {
+
+constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
+
+float ScaleSquared(const Transform& transform) {
+  return std::max(glm::dot(transform.xAxis, transform.xAxis), glm::dot(transform.yAxis, transform.yAxis));
+}
+
+/// Takes the unit square to where `rect` lies in `space`.
+Transform QuadOf(const Transform& space, const Rect& rect) {
+  return {space.xAxis * rect.Size().x, space.yAxis * rect.Size().y, space * rect.min};
+}
+
+/// One column or row of a nine-slice picture: where it is drawn, and which share of the picture it shows.
+struct Band {
+  float from, to, uvFrom, uvTo;
+};
+
+/// The borders are `first` and `last` of the picture's `length`, and are drawn at `scale`. All is cut off at `fill`.
+std::array<Band, 3> Bands(float from, float to, float first, float last, float length, float scale, float fill) {
+  const float stops[] = {from, from + first * scale, to - last * scale, to};
+  const float uvs[] = {0, first / length, 1 - last / length, 1};
+  std::array<Band, 3> bands;
+  for (int i = 0; i < 3; ++i) {
+    const float end = std::min(stops[i + 1], fill < 1 ? Lerp(from, to, fill) : to);
+    const float shown = end > stops[i] ? (end - stops[i]) / (stops[i + 1] - stops[i]) : 0;
+    bands[i] = {stops[i], end, uvs[i], Lerp(uvs[i], uvs[i + 1], shown)};
+  }
+  return bands;
+}
+
+}  // namespace
+
+void Painter::DrawSprite(Image image, const Transform& placement, Color color, Blend blend) {
+  const ImageData* data = image.Data();
+  if (!data || color.a * alpha <= 0) return;
+  const Transform space = transform * placement;
+  const Transform quad{space.xAxis * data->size.x, space.yAxis * -data->size.y,
+                       space * Vec2(-data->pivot.x, data->pivot.y)};
+  if (!batcher_.IsVisible(quad.Bounds(kUnitSquare))) return;
+  batcher_.AddQuad(batcher_.Rasters().Find(*data, ScaleSquared(space)), quad, Faded(color), blend);
+}
+
+void Painter::DrawWorld(const Node& root) {
+  const Transform outerTransform = transform;
+  const float outerAlpha = alpha;
+  for (const PlacedNode& placed : InDrawOrder(root, transform)) {
+    transform = placed.transform;
+    alpha = outerAlpha * placed.alpha;
+    if (alpha > 0) placed.node->Draw(*this);
+  }
+  transform = outerTransform;
+  alpha = outerAlpha;
+}
+
+void Painter::DrawImage(Image image, const Rect& rect, Color color, Blend blend, float fill) {
+  const ImageData* data = image.Data();
+  if (!data || color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) return;
+
+  const Insets& slice = data->slice;
+  float scale = 1;
+  if (slice.Total() == Vec2(0)) {
+    // A picture that is drawn out one way gains little from being as fine as that the other way.
+    const Vec2 stretch = rect.Size() / data->size;
+    scale = std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
+  } else {
+    const Vec2 room = rect.Size() / glm::max(slice.Total(), Vec2(1e-6f));
+    scale = std::min({scale, room.x, room.y});
+  }
+
+  const Region whole = batcher_.Rasters().Find(*data, ScaleSquared(transform) * scale * scale);
+  const auto uvAt = [&whole](float u, float v) { return whole.uv.min + whole.uv.Size() * Vec2(u, v); };
+  const auto columns = Bands(rect.min.x, rect.max.x, slice.left, slice.right, data->size.x, scale, fill);
+  for (const Band& y : Bands(rect.min.y, rect.max.y, slice.top, slice.bottom, data->size.y, scale, 1)) {
+    for (const Band& x : columns) {
+      if (x.to <= x.from || y.to <= y.from) continue;
+      const Region part{whole.texture, {uvAt(x.uvFrom, y.uvFrom), uvAt(x.uvTo, y.uvTo)}};
+      batcher_.AddQuad(part, QuadOf(transform, {{x.from, y.from}, {x.to, y.to}}), Faded(color), blend);
+    }
+  }
+}
+
+void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
+  const TextStyle& style = text.style;
+  if (color.a * alpha <= 0 || !IsVisible(Rect{topLeft, topLeft + text.size}.Grown(style.size))) return;
+
+  if (style.outline > 0) {
+    // The outline lies under the letters too. It fades sooner than they do, or it would muddy them.
+    const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * alpha);
+    for (const TextLayout::Glyph& glyph : text.glyphs) {
+      if (style.outlineDrop > 0)
+        DrawGlyph(glyph, topLeft + Vec2(0, style.outlineDrop * glyph.size), style.outline, ink);
+      DrawGlyph(glyph, topLeft, style.outline, ink);
+    }
+  }
+  for (const TextLayout::Glyph& glyph : text.glyphs) {
+    DrawGlyph(glyph, topLeft, 0, glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color);
+  }
+  for (const auto& [image, rect] : text.pictures) {
+    DrawImage(image, {rect.min + topLeft, rect.max + topLeft}, kWhite.WithAlpha(color.a));
+  }
+}
+
+void Painter::DrawGlyph(const TextLayout::Glyph& glyph, Vec2 offset, float outline, Color color) {
+  const Transform space = transform * Transform::From(glyph.position + offset, 0, Vec2(glyph.size));
+  const auto& [region, box] =
+      batcher_.Rasters().Find(glyph.font, glyph.character, std::sqrt(ScaleSquared(space)), outline);
+  if (batcher_.IsVisible(space.Bounds(box))) batcher_.AddQuad(region, QuadOf(space, box), Faded(color), Blend::Normal);
+}
+
+void Painter::FillRect(const Rect& rect, Color color) {
+  if (color.a * alpha <= 0 || !IsVisible(rect)) return;
+  batcher_.AddQuad(batcher_.White(), QuadOf(transform, rect), Faded(color), Blend::Normal);
+}
+
+void Painter::DrawMesh(Image image, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                       float imageScale, Blend blend) {
+  if (vertices.empty() || indices.empty() || alpha <= 0) return;
+  Rect bounds{vertices[0].position, vertices[0].position};
+  for (const MeshVertex& vertex : vertices) {
+    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+  }
+  if (!IsVisible(bounds)) return;
+  const float scaleSquared = ScaleSquared(transform) * imageScale * imageScale;
+  const Region region = image ? batcher_.Rasters().Find(*image.Data(), scaleSquared) : batcher_.White();
+  batcher_.AddMesh(region, transform, vertices, indices, alpha, blend);
+}
+
+void Painter::PushClip(const Rect& rect) { batcher_.PushClip(transform.Bounds(rect)); }
+void Painter::PopClip() { batcher_.PopClip(); }
+bool Painter::IsVisible(const Rect& rect) const { return batcher_.IsVisible(transform.Bounds(rect)); }
+
+}  // namespace sf

@@ -1,0 +1,42 @@
+#include "engine/render/trail.h"
+
+#include "engine/core/time.h"
+
+namespace sf {
+namespace {
+
+/// A shorter move adds no point: the ribbon could not tell which way it went.
+constexpr float kShortestStep = 0.005f;
+
+}  // namespace
+
+void Trail::LateUpdate() {
+  while (!points_.empty() && Time::Now() - points_.front().time >= seconds) points_.pop_front();
+  const Vec2 here = WorldPosition();
+  if (emitting && (points_.empty() || glm::distance(points_.back().position, here) >= kShortestStep)) {
+    points_.push_back({here, Time::Now()});
+  }
+}
+
+void Trail::Draw(Painter& painter) const {
+  const int count = static_cast<int>(points_.size());
+  if (count < 2 || seconds <= 0) return;
+
+  std::vector<MeshVertex> vertices;
+  std::vector<int> indices;
+  for (int i = 0; i < count; ++i) {
+    const float fresh = Clamp01(1 - static_cast<float>(Time::Now() - points_[i].time) / seconds);
+    const Vec2 along = points_[std::min(i + 1, count - 1)].position - points_[std::max(i - 1, 0)].position;
+    const Vec2 across = Vec2(-along.y, along.x) * (width * fresh / 2 / std::max(glm::length(along), kShortestStep));
+    const Color faded = color.WithAlpha(color.a * fresh);
+    vertices.push_back({points_[i].position + across, {fresh, 0}, faded});
+    vertices.push_back({points_[i].position - across, {fresh, 1}, faded});
+    if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i, 2 * i + 1});
+  }
+
+  Painter inWorld = painter;
+  inWorld.transform = painter.transform * WorldTransform().Inverse();
+  inWorld.DrawMesh(image, vertices, indices, image ? width / image.Size().y : 1, blend);
+}
+
+}  // namespace sf
