@@ -6,8 +6,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# GCC 12 raises these three inside the standard library's own strings and optionals.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+# GCC 12 raises these falsely inside the standard library's own strings and optionals.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 # A fused multiply-add rounds differently, and the same seed must give the same battle on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
