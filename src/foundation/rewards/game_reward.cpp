@@ -21,6 +21,10 @@ GameReward GameReward::FromJson(const Json& object) {
 
 Json GameReward::ToJson() const { return {{"type", ToInt(type)}, {"id", id}, {"value", value}}; }
 
+std::string GameReward::Icon() const {
+  return type == REWARD_TYPE::POWERUP ? Format("boosters/{0}", id) : "icons/" + ToLower(NameOf(type));
+}
+
 RewardList ParseRewards(std::string_view tokens) { return ParseList(tokens, GameReward::FromToken); }
 
 }  // namespace sf

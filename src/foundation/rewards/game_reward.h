@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -29,6 +29,9 @@ struct GameReward {
   /// The stored form, {"type", "id", "value"}. Reading throws at anything else.
   static GameReward FromJson(const Json& object);
   Json ToJson() const;
+
+  /// The image that stands for it.
+  std::string Icon() const;
 
   bool operator==(const GameReward&) const = default;
 };

@@ -13,7 +13,7 @@ Powerup::Powerup(const Row& row)
     : id(row.Int("Booster")),
       name(row.Text("Name")),
       description(row.Text("Description")),
-      avatar(Format("boosters/{0}", id)),
+      avatar(GameReward::Booster(Kind()).Icon()),
       stringSprite(row.Text("Icon")),
       price(row.Int("Price")),
       rank(row.Int("Rank")),
