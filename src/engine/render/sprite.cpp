@@ -32,6 +32,7 @@ void WorldText::Draw(Painter& painter) const {
   if (!layout_) layout_ = LayOutText(text_, style_);
   Painter inPixels = painter;
   inPixels.transform = painter.transform * kFromPixels;
+  if (inPixels.transform.Determinant() < 0) inPixels.transform.xAxis *= -1;
   inPixels.DrawText(*layout_, -layout_->size / 2.0f, color);
 }
 

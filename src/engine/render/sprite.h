@@ -20,7 +20,7 @@ class Sprite : public Node {
   void Draw(Painter& painter) const override;
 };
 
-/// A text in the world, centred on its position. Its style's size is in a picture's pixels.
+/// A text in the world, centred on its position and never mirrored. Its style's size is in a picture's pixels.
 class WorldText : public Node {
  public:
   explicit WorldText(const TextStyle& style = {}, std::string text = {});

@@ -7,6 +7,9 @@ namespace {
 
 /// A shorter move adds no point: the ribbon could not tell which way it went.
 constexpr float kShortestStep = 0.005f;
+/// Where the ribbon's vertices lie across it. A plain ribbon fades out towards the outer two, or it would look jagged.
+constexpr float kLaneV[] = {0, 0.2f, 0.8f, 1};
+constexpr int kLanes = std::size(kLaneV);
 
 }  // namespace
 
@@ -28,10 +31,16 @@ void Trail::Draw(Painter& painter) const {
     const float fresh = Clamp01(1 - static_cast<float>(Time::Now() - points_[i].time) / seconds);
     const Vec2 along = points_[std::min(i + 1, count - 1)].position - points_[std::max(i - 1, 0)].position;
     const Vec2 across = Vec2(-along.y, along.x) * (width * fresh / 2 / std::max(glm::length(along), kShortestStep));
-    const Color faded = color.WithAlpha(color.a * fresh);
-    vertices.push_back({points_[i].position + across, {fresh, 0}, faded});
-    vertices.push_back({points_[i].position - across, {fresh, 1}, faded});
-    if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i, 2 * i + 1});
+    for (int lane = 0; lane < kLanes; ++lane) {
+      const bool isEdge = lane == 0 || lane == kLanes - 1;
+      const float cover = isEdge && !image ? 0 : color.a * fresh;
+      const int corner = static_cast<int>(vertices.size());
+      vertices.push_back(
+          {points_[i].position + across * (1 - 2 * kLaneV[lane]), {fresh, kLaneV[lane]}, color.WithAlpha(cover)});
+      if (i == 0 || lane == 0) continue;
+      indices.insert(indices.end(),
+                     {corner, corner - 1, corner - kLanes, corner - 1, corner - kLanes, corner - kLanes - 1});
+    }
   }
 
   Painter inWorld = painter;

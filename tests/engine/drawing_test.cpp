@@ -1,0 +1,80 @@
+#include "engine/core/files.h"
+#include "engine/core/pool.h"
+#include "engine/platform/counters.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/render/images/image_data.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace sf {
+namespace {
+
+/// The screen shows the world from (0, 0) to (4, 1), at an awkward 33 pixels a unit.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    Service<Screen>().size = {132, 33};
+    Camera* camera = Scene().Add<Camera>();
+    camera->halfHeight = 0.5f;
+    camera->position = {2, 0.5f};
+  }
+
+  Sprite* AddTile(float x, Color color, int order = 0) {
+    Sprite* sprite = Scene().Add<Sprite>(tile, order);
+    sprite->position.x = x;
+    sprite->color = color;
+    sprite->Add<Collider>(Rect{{0, 0}, {1, 1}});
+    return sprite;
+  }
+
+  static Bitmap Shoot() {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    Renderer().SaveScreenshot(file);
+    return ImageData::Parse("shot", *ReadFile(file), file).Rasterise(132, 33);
+  }
+
+  Image tile = Image::FromBytes(
+      "tile", "<svg width='100' height='100' viewBox='0 -100 100 100'><path d='M0,0V-100H100V0Z' fill='#fff'/></svg>");
+};
+
+TEST_F(DrawingTest, OrdersAndBlendsInOneCallAndSkipsWhatIsOffScreen) {
+  const Color red = Color::Hex(0xff0000);
+  const Color blue = Color::Hex(0x0000ff);
+  Sprite* front = AddTile(0, red, 1);
+  AddTile(0, blue);
+  AddTile(1, red);
+  AddTile(1, blue)->blend = Blend::Additive;
+  AddTile(2, red)->fill = 0.5f;
+  AddTile(9, red);
+
+  const Bitmap shot = Shoot();
+  EXPECT_EQ(shot.At(16, 16), Bitmap::Pixel(255, 0, 0, 255));
+  EXPECT_EQ(shot.At(49, 16), Bitmap::Pixel(255, 0, 255, 255));
+  EXPECT_EQ(shot.At(75, 16), Bitmap::Pixel(255, 0, 0, 255));
+  EXPECT_EQ(shot.At(90, 16), Bitmap::Pixel(0, 0, 0, 255));
+  EXPECT_EQ(Service<FrameCounters>().drawCalls, 1);
+  EXPECT_EQ(Service<FrameCounters>().triangles, 10);
+  EXPECT_EQ(Pick<Sprite>(Camera::Instance()->ScreenToWorld({16, 16})), front);
+}
+
+TEST_F(DrawingTest, TilesMeetWithoutASeam) {
+  for (int x = -1; x < 4; ++x) AddTile(x + 0.37f, kWhite);
+  EXPECT_EQ(std::ranges::count(Shoot().pixels, Bitmap::Pixel(255)), 132 * 33);
+}
+
+TEST_F(DrawingTest, AOneOffEffectReturnsToItsPool) {
+  const Handle<Particles> effect = Spawn<Particles>("fx/heal", {});
+  effect->despawnWhenDone = true;
+  RunFor(0.3f);
+  EXPECT_TRUE(effect);
+  RunFor(5);
+  EXPECT_FALSE(effect);
+}
+
+}  // namespace
+}  // namespace sf

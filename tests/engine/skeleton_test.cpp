@@ -1,0 +1,169 @@
+#include "engine/anim/skeleton.h"
+
+#include <fstream>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/core/pool.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/render/asset_cache.h"
+#include "support/engine_test.h"
+
+namespace sf {
+namespace {
+
+constexpr char kArm[] = R"({
+  "bones": [{"name": "arm"}, {"name": "hand", "parent": "arm", "x": 100}],
+  "slots": [{"name": "glove", "bone": "hand"}],
+  "skins": {"default": {"glove": {"image": "small"}}, "big": {"glove": {"image": "big"}}, "bare": {"glove": null}},
+  "animations": {
+    "swing": {"bones": {"arm": {"rotate": [[0, 0], [1, 90]]}}, "events": [[0, "a"], [0.5, "b"], [1, "c"]]},
+    "hang": {"duration": 1, "bones": {"arm": {"rotate": [[0, 270]]}}}}})";
+
+struct Soldier : Node {
+  Skeleton* body = Add<Skeleton>("arm");
+};
+
+class SkeletonTest : public EngineTest {
+ protected:
+  SkeletonTest() {
+    Image::FromBytes("small", "<svg width='10' height='10'></svg>");
+    Image::FromBytes("big", "<svg width='50' height='50'></svg>");
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "arm.json") << kArm;
+    Service<AssetCache<SkeletonData>>().Keep("arm", SkeletonData::Read(folder.Path(), "arm"));
+    Respawn();
+  }
+
+  void Respawn() {
+    soldier = Spawn<Soldier>();
+    body = soldier->body;
+    body->onEvent.Connect(soldier, [this](const std::string& event) { heard += event; });
+  }
+  Action Note(char mark) {
+    return [this, mark] { heard += mark; };
+  }
+  float ArmAngle() const { return AngleOf(body->BoneWorldPosition("hand")); }
+
+  Soldier* soldier;
+  Skeleton* body;
+  std::string heard;
+};
+
+TEST_F(SkeletonTest, EventsFireOncePerPassHoweverLongTheStep) {
+  for (const auto& [speed, frames] : {std::pair(1.0f, 180), std::pair(36.0f, 5), std::pair(180.0f, 1)}) {
+    heard.clear();
+    body->Stop();
+    body->Loop("swing", Note('|'));
+    body->timeScale = speed / 2;
+    body->SetTrackTimeScale(2);
+    Step(frames);
+    EXPECT_EQ(heard, "abc|abc|abc|a") << speed;
+  }
+}
+
+TEST_F(SkeletonTest, CompletesOnlyAtTheNaturalEnd) {
+  body->Play("swing", Note('1'));
+  Step(40);
+  body->Play("swing", Note('2'));
+  Step(59);
+  EXPECT_EQ(heard, "abab");
+  Step(100);
+  EXPECT_EQ(heard, "ababc2");
+  EXPECT_NEAR(ArmAngle(), 90, 0.01);
+}
+
+TEST_F(SkeletonTest, AskingForTheSameLoopDoesNotRestartIt) {
+  for (int frame = 0; frame < 30; ++frame) {
+    body->Loop("swing");
+    Step();
+  }
+  EXPECT_NEAR(ArmAngle(), 45, 0.01);
+}
+
+TEST_F(SkeletonTest, CrossFadeTurnsTheShorterWayWithoutAJump) {
+  body->Play("swing");
+  Step(20);
+  body->Play("hang");
+  EXPECT_NEAR(ArmAngle(), 30, 0.01);
+  Step(3);
+  EXPECT_NEAR(ArmAngle(), -30, 0.01);
+}
+
+TEST_F(SkeletonTest, AnEventThatUpsetsTheSkeletonEndsThePass) {
+  engine.AddScene("next", [](Node&) {});
+  const std::pair<Action, std::string> cases[] = {{[&] { body->Play("hang"); }, "a"},
+                                                  {[&] { body->SetData(""); }, "a"},
+                                                  {[&] { soldier->Destroy(); }, "a"},
+                                                  {[&] { soldier->Despawn(); }, "a"},
+                                                  {[] { LoadScene("next"); }, "abc!"}};
+  for (const auto& [upset, expected] : cases) {
+    Respawn();
+    heard.clear();
+    body->onEvent.Connect(soldier, upset);
+    body->timeScale = 100;
+    body->Play("swing", Note('!'));
+    Step(3);
+    EXPECT_EQ(heard, expected);
+  }
+}
+
+TEST_F(SkeletonTest, ALoopCallbackMayReplaceItselfAndEndItsOwner) {
+  body->timeScale = 600;
+  body->Loop("hang", [this, farewell = std::string(100, 'x')] {
+    body->Loop("hang");
+    soldier->Destroy();
+    heard += farewell;
+  });
+  Step(2);
+  EXPECT_EQ(heard.size(), 100u);
+}
+
+TEST_F(SkeletonTest, ACallbackDoesNotFollowItsOwnerIntoTheNextLife) {
+  body->Play("hang", Note('!'));
+  soldier->Despawn();
+  Step();
+  ASSERT_EQ(Spawn<Soldier>(), soldier);
+  RunFor(2);
+  EXPECT_EQ(heard, "");
+}
+
+TEST_F(SkeletonTest, AMissingAnimationIsReportedAndStillCompletes) {
+  body->Play("dance", Note('!'));
+  Step();
+  EXPECT_EQ(heard, "!");
+  EXPECT_TRUE(MissingThings().contains("animation \"arm: dance\""));
+}
+
+TEST_F(SkeletonTest, LaterSkinsReplaceEarlierOnes) {
+  const std::pair<std::vector<std::string>, float> cases[] = {
+      {{}, 0.1f}, {{"bare", "big"}, 0.5f}, {{"big", "bare"}, 0}};
+  for (const auto& [skins, width] : cases) {
+    body->SetSkins(skins);
+    EXPECT_NEAR(body->Bounds().Size().x, width, 1e-4);
+  }
+}
+
+using AnimatorTest = EngineTest;
+
+TEST_F(AnimatorTest, RunsThroughItsStatesAndOutlivesItsTargets) {
+  Node* door = Scene().Add();
+  Node* knob = door->Add();
+  Animator* animator = door->Add<Animator>();
+  animator->AddState("open", {.tracks = {{.rotation = {{0, 10}, {1, 90}}}, {.target = knob, .alpha = {{0, 1}, {1, 0}}}},
+                              .next = "vanish"});
+  animator->AddState("vanish", {.tracks = {{.scale = {{0, 1}, {0.5f, 0}}}}, .onEnd = [door] { door->Destroy(); }});
+  animator->AddTrigger("push", "open").SetTrigger("push");
+  EXPECT_EQ(door->rotation, 10);
+
+  knob->Destroy();
+  RunFor(1);
+  EXPECT_EQ(door->rotation, 90);
+  EXPECT_EQ(door->alpha, 1);
+  const Handle<Node> handle = door;
+  RunFor(0.5f);
+  EXPECT_FALSE(handle);
+}
+
+}  // namespace
+}  // namespace sf
