@@ -145,6 +145,17 @@ void Audio::StopAllEffects() {
   state_->StopVoices([](const Voice&) { return true; });
 }
 
+bool Audio::MoveEmitter(int emitter, Vec2 position) {
+  const auto voice = std::ranges::find(state_->voices, emitter, [](const Voice& each) { return each.options.emitter; });
+  if (voice == state_->voices.end()) return false;
+  voice->options.position = position;
+  return true;
+}
+
+void Audio::StopEmitter(int emitter) {
+  state_->StopVoices([&](const Voice& voice) { return voice.options.emitter == emitter; });
+}
+
 int Audio::VoiceCount(std::string_view clip) const {
   return static_cast<int>(std::ranges::count(state_->voices, clip, &Voice::clip));
 }

@@ -16,6 +16,8 @@ struct PlayOptions {
   int maxVoices = 3;
   /// A place in the world: the sound is panned, and fades with its distance from the camera's view.
   std::optional<Vec2> position;
+  /// A number of the caller's choice, by which this one sound can be moved and stopped.
+  int emitter = 0;
 };
 
 /// Plays the clips of assets/sounds and the music of assets/music: `Service<Audio>()`. It is silent, but otherwise the
@@ -33,6 +35,9 @@ class Audio final : public System {
   void Play(std::string_view clip, const PlayOptions& options = {});
   void Stop(std::string_view clip);
   void StopAllEffects();
+  /// False once the emitter's sound has ended.
+  bool MoveEmitter(int emitter, Vec2 position);
+  void StopEmitter(int emitter);
   bool IsPlaying(std::string_view clip) const;
   int VoiceCount(std::string_view clip) const;
   /// In seconds.
