@@ -1,0 +1,79 @@
+#include "engine/platform/window.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/ui/view.h"
+
+namespace sf {
+namespace {
+
+/// An X server of its own, which DISPLAY names for as long as this lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset", "r")) {
+    int number = 0;
+    if (std::fscanf(server_, "%d %d", &process_, &number) != 2) throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+  ~VirtualDisplay() {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    kill(process_, SIGTERM);
+    pclose(server_);
+  }
+
+ private:
+  std::FILE* server_;
+  pid_t process_ = 0;
+};
+
+TEST(Window, ARealClickPressesAButtonAfterAResize) {
+  const TemporaryFolder userData;
+  setenv("XDG_DATA_HOME", userData.Path().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const VirtualDisplay display;
+
+  Vec2 sizeWhenTapped;
+  const int exitCode = RunInWindow("Clickme", [&](Engine& engine) {
+    Canvas* canvas = Scene().Add<Canvas>();
+    canvas->Append(ui::Make<Button>().Size(200).At(kBottomRight).OnTap(canvas, [&] {
+      sizeWhenTapped = Service<Screen>().size;
+      engine.RequestQuit();
+    }));
+    const auto xdotool = [](const char* action) {
+      EXPECT_EQ(std::system(fmt::format("xdotool search --name Clickme {}", action).c_str()), 0);
+    };
+    canvas->After(0.2f, [=] { xdotool("windowsize 800 360"); });
+    canvas->After(1, [=] { xdotool("mousemove --window %1 780 340 click 1"); });
+    canvas->After(20, [&] { engine.RequestQuit(); });
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(sizeWhenTapped, Vec2(800, 360));
+  EXPECT_TRUE(std::filesystem::exists(userData.Path() / "Clickme/save.db"));
+}
+
+TEST(FramePacer, KeepsSixtyStepsASecondOnAnyDisplayAndForgetsALongStall) {
+  using namespace std::chrono_literals;
+  for (const auto refresh : {6'944us, 16'683us, 20'000us, 33'333us}) {
+    FramePacer::Clock::time_point now;
+    FramePacer pacer(now);
+    int steps = 0;
+    while (now.time_since_epoch() < 10s) {
+      now = std::max(now, pacer.Due());
+      steps += pacer.TakeSteps(now);
+      now += refresh - now.time_since_epoch() % refresh;
+    }
+    EXPECT_NEAR(steps, 600, 2) << refresh.count();
+    EXPECT_EQ(pacer.TakeSteps(now + 1min), FramePacer::kMaxSteps);
+    EXPECT_GT(pacer.Due(), now + 1min);
+  }
+}
+
+}  // namespace
+}  // namespace sf

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Every other script trusts that a playtest which does not hold says so. Takes the playtest program.
+playtest=$1
+status=0
+
+check() {
+  local code=$1 message=$2 script=$3 output
+  output=$(printf '%b' "$script" | "$playtest" run - "${@:4}" 2>&1)
+  if (($? != code)) || [[ $output != *"$message"* ]]; then
+    printf 'Wanted exit code %s and "%s" from\n%b\nbut got\n%s\n' "$code" "$message" "$script" "$output"
+    status=1
+  fi
+}
+
+check 0 'SETTING_LANG string VI' 'start # a comment\n\nkeys' --lang VI
+check 1 '-:2: expect no scene Loading' 'start\nexpect no scene Loading'
+check 1 'it is 5' 'set a int 5\nexpect key a 6'
+check 1 'in vain' 'until popup Nothing'
+check 1 'On screen in scene' 'start\ntap nothing'
+check 2 '-:1: dance' 'dance'
+check 2 'condition' 'expect no wonder'
+check 2 'before start' 'start\nset a int 1'
+check 2 'quote' 'type "open'
+check 2 '--size' '' --size 12
+exit $status
