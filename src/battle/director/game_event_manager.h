@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/engine.h"
+#include "foundation/types/battle_types.h"
+#include "foundation/types/unit_types.h"
+
+namespace sf {
+
+/// What a countdown notice counts down to.
+enum class NOTICE_TYPE { TIME_ATTACK, TIME_END };
+
+/// What a battle announces. The simulation runs the same whether or not a HUD or a tutorial listens.
+class GameEventManager : public Singleton<GameEventManager> {
+ public:
+  // --- The course of the battle
+
+  /// The level is chosen; commanders and field are set up next.
+  Signal<> EvtLevelChosen;
+  Signal<> EvtGameStart;
+  /// True on a pause, false when play goes on.
+  Signal<bool> EvtPauseGame;
+  Signal<> EvtSpeedChanged;
+  /// Makes every unit of the player drop its target and fall in.
+  Signal<> EvtCallReinforce;
+  /// Raised once, when the battle is decided.
+  Signal<GameResult> EvtGameOver;
+  /// Raised once, a few seconds later, for the end-of-battle popup.
+  Signal<GameResult> EvtShowResult;
+
+  // --- For the HUD
+
+  /// With the seconds that are left.
+  Signal<NOTICE_TYPE, int> EvtNotice;
+  /// A text for the message box, which pauses the battle.
+  Signal<std::string> EvtLevelMessage;
+  /// The moment for an offer has come; it may come many times. The HUD decides whether to show it.
+  Signal<> EvtOfferTroops;
+  Signal<> EvtOfferHeal;
+  Signal<> EvtOfferTime;
+  /// In an endless battle: health has joined, or left, the player's side.
+  Signal<float> EvtEndlessHpAdded;
+  Signal<float> EvtEndlessHpLost;
+  /// Kept by the HUD.
+  bool isReinforcementMessageShown = false;
+
+  // --- For the tutorials and the story
+
+  /// A unit of the player has spawned, or has been hit.
+  Signal<UnitType> EvtSpawnUnit;
+  Signal<> EvtGoalGetHIt;
+  /// The level of that tutorial has been won for the first time.
+  Signal<> EvtTutorialGameplayComplete;
+  Signal<> EvtTutorialRetreatComplete;
+  /// With the page to show.
+  Signal<int> EvtShowStory;
+};
+
+/// The events of the running battle.
+inline GameEventManager& BattleEvents() { return *GameEventManager::Instance(); }
+
+}  // namespace sf
