@@ -70,6 +70,7 @@ def archer(look):
     # A recruit leaves the chest, the shoulder and the cape to the statue's guard, whose skin lies under his.
     return {**basics(look, "ARCHER"), **plates(look), "back": clothes.quiver(look.wood, look.trim, paints.FUR),
             "chest": clothes.baldric(look.trim) + belt(look) if look.rank else NOTHING,
+            "cape": dyed(clothes.cape(look.hem, 92)) if look.rank else NOTHING,
             "offhand": weapons.bow(look.bow, look.edge if look.rank >= PLATED else look.wood, look.trim, look.motif),
             "string_top": weapons.bowstring(), "string_bottom": weapons.bowstring(), "arrow": weapons.arrow()}
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "foundation/types/unit_types.h"
+
+namespace sf {
+
+/// The colours of the two sides' cloth.
+inline constexpr Color kPlayerTint = Color::Hex(0x4aa3ff);
+inline constexpr Color kEnemyTint = Color::Hex(0xff5a48);
+
+/// The skeleton that holds a set's skins.
+std::string_view SkeletonOf(UnitSkin set);
+
+/// The skins that together make a unit of this type in this set, from the innermost out.
+std::vector<std::string> SkinMixOf(UnitSkin set, UnitType type);
+
+}  // namespace sf
