@@ -14,6 +14,7 @@
 #include "engine/platform/store.h"
 #include "engine/platform/window_input.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/failure_notice.h"
 
 namespace sf {
 namespace {
@@ -71,7 +72,6 @@ class Window {
     Device& device = Service<Device>();
     device.hasWindow = true;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &device.dotsPerInch, nullptr, nullptr);
-    Service<Audio>().OpenDevice();
     Measure();
   }
 
@@ -140,6 +140,20 @@ class Window {
   bool inBackground_ = false;
 };
 
+/// Not every desktop has a message box to offer; there, the message gets a window of the engine's own.
+void ShowFailure(const std::string& heading, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, heading.c_str(), message.c_str(), nullptr) == 0) return;
+  try {
+    const Video video;
+    Engine engine;
+    Window window(heading, engine);
+    Scene().Add<FailureNotice>(heading, message);
+    window.Run();
+  } catch (const std::exception&) {
+    // Nothing can be shown at all, and the log has the message.
+  }
+}
+
 }  // namespace
 
 int RunInWindow(const std::string& title, const std::function<void(Engine&)>& start) {
@@ -149,13 +163,14 @@ int RunInWindow(const std::string& title, const std::function<void(Engine&)>& st
     Engine engine({.homeFolder = home, .cloudFolder = home / "cloud", .seed = std::random_device()()});
     Prefs();  // a store that cannot be used is reported before any window shows
     Window window(title, engine);
+    Service<Audio>().OpenDevice();
     start(engine);
     window.Run();
     engine.SetPaused(true);  // saves while a failure can still be shown
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title + " has to stop").c_str(), error.what(), nullptr);
+    ShowFailure(title + " has to stop", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -26,6 +26,7 @@ class HiddenWindow {
   ~HiddenWindow() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   }
 
   SDL_Window* Get() const { return window_; }
