@@ -53,7 +53,7 @@ def face(p, m):
     p.flat("M-40 -34 Q-26 0 8 -3 Q-18 -16 -22 -46 Z", SHADE)
     if m.rank >= 4:
         p.glow(26, -38, 30, m.gem, 0.8)
-    p.flat("M8 -50 L36 -42 Q30 -31 14 -36 Z", m.gem if m.rank >= 4 else INK)
+    p.flat("M8 -50 L36 -42 Q30 -31 14 -36 Z", m.gem if m.rank >= 4 or m.dark == INK else INK)
 
 
 def king_head(p, m):

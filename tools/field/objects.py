@@ -7,7 +7,7 @@ from .output import image
 
 BLUE = ("#6cc4ff", "#2a73d6")
 MASONRY = Across(("#8f8794", "#d9d2c6", "#e6e0d2", "#a39b94"))
-TROOP = heroes.Material("troop", 4, "#3a3350", INK, BLUE, STEEL, WHITE, ())
+TROOP = heroes.Material("troop", 0, "#3a3350", INK, BLUE, STEEL, WHITE, ())
 
 
 def boulder(p, size, fill):

@@ -40,11 +40,11 @@ def swirl(p):
 
 def bolt(p, seed):
     rng = random.Random(seed)
-    spine = [(0, 0)] + [((-1) ** i * rng.uniform(12, 55), -i * 75 + rng.uniform(-22, 22)) for i in range(1, 13)]
+    spine = [(0, 0)] + [(rng.uniform(-42, 42), -i * 45 + rng.uniform(-18, 18)) for i in range(1, 21)]
     d = polygon(spine)[:-2]
-    for x, y in spine[3:10:3]:
+    for x, y in spine[4:18:4]:
         side = 1 if x > 0 else -1
-        d += f" M{x:.0f} {y:.0f} L{x + side * 50:.0f} {y + 40:.0f} L{x + side * 40:.0f} {y + 80:.0f}"
+        d += f" M{x:.0f} {y:.0f} L{x + side * 50:.0f} {y + 40:.0f} L{x + side * 46:.0f} {y + 62:.0f} L{x + side * 78:.0f} {y + 104:.0f}"
     for color, width in (("#6a8cff40", 34), ("#7fd0ffd0", 15), (WHITE, 7)):
         p.line(d, color, width)
 

@@ -14,6 +14,7 @@ VIEW_REACH = 21
 """Half the width of the widest view."""
 DRIFT_LENGTH = 10
 PROP_INK = 3.5
+LANDMARK_ROOM = 1.9
 
 
 class Stage:
@@ -51,7 +52,7 @@ class Stage:
 
     def sky(self, *colors):
         self.layer(0)
-        self.wash("sky", colors, TOP, HORIZON - 1)
+        self.wash("sky", (*colors, colors[-1]), TOP, HORIZON - 1.6)
 
     def strip(self, name, drawing, *args, y, rows, scale=1):
         """Repeats a picture across the layer. `rows` are its first and last row of pixels."""
@@ -70,13 +71,15 @@ class Stage:
         margin = 2 * swell + 10
         self.strip(name, landscape.band, self.rng, height, swell, fill, rim, y=y, rows=(-margin, height + margin), scale=1.25)
 
-    def scatter(self, pictures, gap, heights, sizes=(0.8, 1.15), mirror=True):
-        """Spreads pictures along the layer, about `gap` apart and each in turn, so that no two neighbours are alike."""
+    def scatter(self, pictures, gap, heights, sizes=(0.8, 1.15), mirror=True, clear_of=()):
+        """Spreads pictures in turn along the layer, about `gap` apart, leaving room at each x of `clear_of`."""
         order = self.rng.sample(pictures, len(pictures))
         count = round(2 * self._reach() / gap) + 1
         spots = [(self.rng.uniform(*heights), -self._reach() + gap * (i + self.rng.uniform(-0.35, 0.35)), order[i % len(order)])
                  for i in range(count)]
         for y, x, picture in sorted(spots, reverse=True):
+            if any(abs(x - landmark) < LANDMARK_ROOM for landmark in clear_of):
+                continue
             self.put(picture, x, y, self.rng.uniform(*sizes) * (self.rng.choice((-1, 1)) if mirror else 1))
 
     def skyline(self, scroll, pictures, gap, sizes):

@@ -39,10 +39,10 @@ def greenmarch(s):
            + s.variants(props.flowers, "#4c8040", "#ffb0c8", name="clover"), 0.45)
     leaves = ("#9bd65d", "#4a9a48")
     low = s.prop(props.bush, leaves, "#ff6a5a") + s.prop(props.rocks, ("#d4cec4", "#948c90"))
-    s.scatter(s.prop(props.oak, leaves, count=2) + s.prop(props.fence) * 2 + low, 4.2, BACK, (0.7, 1))
-    mill = s.prop(props.windmill)[0]
-    for x in (-30, -4.5, 27):
-        s.put(mill, x, -0.45)
+    mill, mills = s.prop(props.windmill)[0], (-30, -4.5, 27)
+    s.scatter(s.prop(props.oak, leaves, count=3) + s.prop(props.fence) + low, 3.6, BACK, (0.7, 1), clear_of=mills)
+    for x in mills:
+        s.put(mill, x, -0.3, 0.85)
     s.scatter(low, 6, NEAR, LARGE)
     s.save("petals", birds=True)
 
@@ -111,8 +111,8 @@ def mirefen(s):
     s.put(s.draw("moon", far.moon, "#f0f4c8", "#d8e8a8"), 3.5, 3.6, 0.9)
     s.skyline(0.1, s.variants(far.willow, ("#7c9880", "#b8c898"), count=2, name="far_willow"), 4.2, (0.45, 0.7))
     s.ridge(0.2, 50, 14, ("#94ac84", "#b8c894"), far.bush_crest)
-    s.skyline(0.35, s.variants(far.willow, ("#4c7064", "#88a47c"), count=3), 9, (0.8, 1.15))
-    s.band("mere", HORIZON + 0.5, 70, 3, ("#c8dcb0", "#6ca498"), "#7c9c7c")
+    s.skyline(0.35, s.variants(far.willow, ("#3c6058", "#4c7064", "#6c9074"), count=3), 9, (0.8, 1.15))
+    s.band("mere", HORIZON + 0.9, 100, 3, ("#c8dcb0", "#6ca498"), "#7c9c7c")
     s.drift(0.004, s.variants(far.mist, ("#e4f0c8",), count=3), (0.5, 2.4), (1.1, 1.7))
     s.ridge(0.7, 2, 8, ("#648858", "#7c9858"), far.reed_crest, scale=0.9)
     s.ground("#98ac64", "#708c54", "#4c6c4c", "#34504c")
@@ -127,7 +127,7 @@ def mirefen(s):
 
 def emberdeep(s):
     s.sky("#24142c", "#5c2038", "#c04838", "#ffb050")
-    s.skyline(0.1, s.variants(far.volcano, ("#64283c", "#dc6840"), count=2), 9.5, (0.7, 1.05))
+    s.skyline(0.1, s.variants(far.volcano, ("#48203c", "#7c3440", "#dc6840"), count=2), 9.5, (0.7, 1.05))
     s.drift(0.005, s.variants(far.mist, ("#381c30",), count=3), (3.4, 6), (1.1, 1.6))
     s.skyline(0.28, s.variants(far.crag, ("#7c3440", "#e87840"), count=3), 3.8, (0.4, 0.9))
     s.strip("roof", far.cave_roof, s.rng, ("#48203c", "#28162c"), y=TOP, rows=(0, 480), scale=1.4)
@@ -144,24 +144,24 @@ def emberdeep(s):
 
 
 def hollow_citadel(s):
-    s.sky("#18122c", "#382860", "#7c58a4", "#e8b4c8")
+    s.sky("#18122c", "#443074", "#a870b8", "#ffc8c0")
     s.scatter(s.variants(far.stars), 9, (5, 6.5))
     s.put(s.draw("moon", far.moon, "#e4fff0", "#9dffd8"), -3, 3.7, 1.2)
     s.drift(0.006, s.variants(far.cloud, ("#7c64a8c0", "#48347880"), count=3), (3, 7), (0.6, 1.1))
     s.skyline(0.08, s.variants(far.crag, ("#70549c", "#c498c0"), count=3), 2.8, (0.6, 1))
-    s.skyline(0.2, s.variants(far.citadel, ("#483874", "#9474b0"), count=2), 12.5, (0.72, 0.9))
+    s.skyline(0.2, s.variants(far.citadel, ("#382860", "#584488", "#9474b0"), count=2), 12.5, (0.72, 0.9))
     s.layer(0.55)
-    s.strip("rampart", far.rampart, ("#7c6ca4", "#bca8cc"), y=HORIZON, rows=(-240, 58), scale=0.75)
+    s.strip("rampart", far.rampart, ("#6c5c98", "#9c8cb8", "#b8a8cc"), y=HORIZON, rows=(-240, 58), scale=0.75)
     s.ground("#8c80a8", "#6c6490", "#4c4470", "#302850")
     s.strip("paving", far.paving, s.rng, "#aca4c0", y=-0.6, rows=(0, 372), scale=0.9)
     s.scatter(s.variants(props.fissure, "#5d547820", "#6c6490", count=2, name="crack"), 4, ROAD, (0.5, 0.9))
     meadow(s, "#18122c28", s.variants(props.tuft, "#383060") + s.variants(props.pebbles, "#7c74a0")
            + s.variants(props.fissure, "#58e8b040", "#9dffd8"), 1.1)
     low = s.prop(props.graves, ("#c4bcd8", "#7c74a0")) + s.prop(props.rocks, ROCK) + s.prop(props.crystals, ("#c8ffe4", "#38a890"))
+    brazier, braziers = s.prop(props.brazier)[0], range(-33, 34, 22)
     s.scatter(low[:1] + s.prop(props.war_banner) + s.prop(props.column, ("#ccc4dc", "#7c74a0"), count=2)
-              + s.prop(props.dead_tree, ("#5d5478", "#39305a")), 4.4, (-0.45, -0.25), (0.75, 1.05))
-    brazier = s.prop(props.brazier)[0]
-    for x in range(-35, 36, 14):
+              + s.prop(props.dead_tree, ("#5d5478", "#39305a")), 3.6, BACK, (0.75, 1.05), clear_of=braziers)
+    for x in braziers:
         s.effect("fx/fire", x, 0.7)
         s.put(brazier, x, -0.55)
     s.scatter(low, 5, (-8.6, -5.6), (1, 1.3))
