@@ -137,7 +137,6 @@ def build():
     image("field/missile", missile)
     image("field/trail", trail, page=(0, -8, 64, 16))
     image("field/coin", coin, ink=5)
-    image("field/shadow", lambda p: p.oval(0, 0, 50, 11, "#1b162640"))
     image("field/hp_frame", lambda p: p.rect(-40, -7, 80, 14, INK, 7))
     image("field/hp_fill", lambda p: p.rect(0, -4, 74, 8, (WHITE, WHITE, "#bbbbbb"), 3))
     image("field/bird_wing", bird_wing)
