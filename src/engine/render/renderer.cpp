@@ -68,6 +68,28 @@ struct Renderer::State {
     if (!canvas || SDL_SetRenderTarget(renderer.get(), canvas.get()) != 0) Fail("Cannot draw off screen");
   }
 
+  void Build(RasterCache::Sharpen sharpen) {
+    if (texturesLost.exchange(false)) {
+      batcher.Rasters().Clear();
+      canvas.reset();
+    }
+    size = Service<Screen>().size;
+    batcher.Begin(size, sharpen);
+
+    const Camera* camera = Camera::Instance();
+    background = camera ? camera->background : kBlack;
+    if (camera) {
+      Painter painter(batcher);
+      painter.transform = camera->WorldToScreen();
+      painter.DrawWorld(Engine::Current().Root());
+    }
+    if (Overlay* overlay = Service<OverlaySlot>().overlay) {
+      Painter painter(batcher);
+      overlay->Render(painter);
+    }
+    batcher.Count(Service<FrameCounters>());
+  }
+
   void Submit() {
     if (hidden) FitCanvas();
     const auto byte = [](float part) { return static_cast<uint8_t>(std::lround(Clamp01(part) * 255)); };
@@ -90,28 +112,7 @@ Renderer::Renderer(SDL_Window* window) : state_(std::make_unique<State>(window))
 Renderer::Renderer() : Renderer(nullptr) {}
 Renderer::~Renderer() = default;
 
-void Renderer::BuildFrame() {
-  Batcher& batcher = state_->batcher;
-  if (state_->texturesLost.exchange(false)) {
-    batcher.Rasters().Clear();
-    state_->canvas.reset();
-  }
-  state_->size = Service<Screen>().size;
-  batcher.Begin(state_->size);
-
-  const Camera* camera = Camera::Instance();
-  state_->background = camera ? camera->background : kBlack;
-  if (camera) {
-    Painter painter(batcher);
-    painter.transform = camera->WorldToScreen();
-    painter.DrawWorld(Engine::Current().Root());
-  }
-  if (Overlay* overlay = Service<OverlaySlot>().overlay) {
-    Painter painter(batcher);
-    overlay->Render(painter);
-  }
-  batcher.Count(Service<FrameCounters>());
-}
+void Renderer::BuildFrame() { state_->Build(RasterCache::Sharpen::Soon); }
 
 void Renderer::Present() {
   state_->Submit();
@@ -123,7 +124,7 @@ void Renderer::Present() {
 }
 
 void Renderer::SaveScreenshot(const std::filesystem::path& file) {
-  BuildFrame();
+  state_->Build(RasterCache::Sharpen::Now);
   state_->Submit();
   const SDL_Rect all{0, 0, state_->size.x, state_->size.y};
   const SdlPointer<SDL_Surface, SDL_FreeSurface> shot(

@@ -13,8 +13,8 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 }  // namespace
 
-void Batcher::Begin(Vec2 screenSize) {
-  rasters_.BeginFrame();
+void Batcher::Begin(Vec2 screenSize, RasterCache::Sharpen sharpen) {
+  rasters_.BeginFrame(sharpen);
   clips_.assign(1, {{0, 0}, screenSize});
   batches_.clear();
   vertexCount_ = indexCount_ = 0;

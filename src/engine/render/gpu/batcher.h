@@ -17,7 +17,7 @@ class Batcher {
   /// A plain white region that does not break the batch.
   Region White() { return rasters_.Textures().White(batches_.empty() ? nullptr : batches_.back().texture); }
 
-  void Begin(Vec2 screenSize);
+  void Begin(Vec2 screenSize, RasterCache::Sharpen sharpen);
   /// The unit square mapped by `quad`, with the region's top left at its origin.
   void AddQuad(const Region& region, const Transform& quad, Color color, Blend blend);
   void AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,

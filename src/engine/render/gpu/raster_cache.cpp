@@ -9,7 +9,8 @@
 namespace sf {
 namespace {
 
-constexpr size_t kBudgetBytes = 320 << 20;
+constexpr size_t kBudgetBytes = 256 << 20;
+constexpr int kTexelsPerFrame = 60'000;
 /// Up to this many screen pixels a picture counts as small; likewise a font size.
 constexpr float kSmallArea = 256 * 256;
 constexpr float kSmallFont = 64;
@@ -30,23 +31,36 @@ float ScaleOf(int level) { return std::exp2(level / 2.0f); }
 
 Region RasterCache::Find(const ImageData& image, float scaleSquared) {
   if (image.index >= images_.size()) images_.resize(image.index + 1);
-  Levels& levels = images_[image.index];
   const bool small = image.size.x * image.size.y * scaleSquared <= kSmallArea;
   const int level = std::clamp(LevelFor(scaleSquared) + small, kCoarsest, image.isVector ? kFinest : 0);
-  const std::optional<Region>& region = levels[level - kCoarsest];
-  return region ? *region : Rasterise(image, level, levels);
+  const std::optional<Region>& region = images_[image.index][level - kCoarsest];
+  return region ? *region : Make(image, level, small);
 }
 
-Region RasterCache::Rasterise(const ImageData& image, int level, Levels& levels) {
-  std::optional<Region>& region = levels[level - kCoarsest];
-  const Vec2 size = glm::ceil(image.size * ScaleOf(level));
-  if (level > kCoarsest && std::max(size.x, size.y) > atlas_.LargestSide()) {
-    const std::optional<Region>& coarser = levels[level - 1 - kCoarsest];
-    region = coarser ? *coarser : Rasterise(image, level - 1, levels);
-  } else {
-    region = atlas_.Add(image.Rasterise(static_cast<int>(size.x), static_cast<int>(size.y)));
+std::optional<Region> RasterCache::StandIn(const Levels& levels, int level) {
+  for (const int step : {1, -1, 2, -2, 3, -3}) {
+    const int near = level + step;
+    if (near >= kCoarsest && near <= kFinest && levels[near - kCoarsest]) return levels[near - kCoarsest];
   }
-  return *region;
+  return std::nullopt;
+}
+
+Region RasterCache::Make(const ImageData& image, int level, bool small) {
+  const auto sizeAt = [&image](int at) { return glm::ivec2(glm::ceil(image.size * ScaleOf(at))); };
+  while (level > kCoarsest && std::max(sizeAt(level).x, sizeAt(level).y) > atlas_.LargestSide()) --level;
+  Levels& levels = images_[image.index];
+  std::optional<Region>& region = levels[level - kCoarsest];
+  if (region) return *region;
+
+  const glm::ivec2 size = sizeAt(level);
+  const auto rasterise = [&image, size] { return image.Rasterise(size.x, size.y); };
+  const std::optional<Region> standIn = StandIn(levels, level);
+  if (standIn && sharpen_ == Sharpen::Soon && (!small || texelsThisFrame_ >= kTexelsPerFrame)) {
+    if (!small && !job_) job_ = {image.index, level, std::async(std::launch::async, rasterise)};
+    return *standIn;
+  }
+  texelsThisFrame_ += size.x * size.y;
+  return region.emplace(atlas_.Add(rasterise()));
 }
 
 const RasterCache::Glyph& RasterCache::Find(Font font, char32_t character, float screenSize, float outline) {
@@ -64,7 +78,15 @@ const RasterCache::Glyph& RasterCache::Find(Font font, char32_t character, float
   return entry->second;
 }
 
-void RasterCache::BeginFrame() {
+void RasterCache::BeginFrame(Sharpen sharpen) {
+  sharpen_ = sharpen;
+  texelsThisFrame_ = 0;
+  if (job_ && job_->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    std::optional<Region>& region = images_[job_->image][job_->level - kCoarsest];
+    if (!region) region = atlas_.Add(job_->bitmap.get());
+    job_.reset();
+  }
+
   if (baseBytes_ == 0) baseBytes_ = atlas_.Bytes();
   // A change of scene hides the cost of starting afresh, so it is done sooner then.
   const bool newScene = std::exchange(scene_, &Scene()).Get() != &Scene();
@@ -73,6 +95,7 @@ void RasterCache::BeginFrame() {
 }
 
 void RasterCache::Clear() {
+  job_.reset();
   atlas_.Clear();
   images_.clear();
   glyphs_.clear();

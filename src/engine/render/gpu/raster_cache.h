@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <unordered_map>
 
 #include "engine/core/node.h"
@@ -21,6 +22,10 @@ class RasterCache {
     Rect box;
   };
 
+  /// A picture that is there at a neighbouring level only can be shown at that one for some frames, so that a zoom does
+  /// not stutter: small ones are then sharpened a few in each frame, and big ones on another thread.
+  enum class Sharpen { Soon, Now };
+
   explicit RasterCache(SDL_Renderer* renderer) : atlas_(renderer) {}
 
   /// `scaleSquared` is the square of how many screen pixels one of the picture's pixels covers.
@@ -29,7 +34,7 @@ class RasterCache {
   const Glyph& Find(Font font, char32_t character, float screenSize, float outline);
 
   /// Starts afresh if too much has piled up. Regions are valid until the next call.
-  void BeginFrame();
+  void BeginFrame(Sharpen sharpen);
   void Clear();
 
   Atlas& Textures() { return atlas_; }
@@ -39,7 +44,15 @@ class RasterCache {
   static constexpr int kFinest = 6;
   using Levels = std::array<std::optional<Region>, kFinest - kCoarsest + 1>;
 
-  Region Rasterise(const ImageData& image, int level, Levels& levels);
+  /// A big picture that is being rasterised on the other thread.
+  struct Job {
+    size_t image;
+    int level;
+    std::future<Bitmap> bitmap;
+  };
+
+  static std::optional<Region> StandIn(const Levels& levels, int level);
+  Region Make(const ImageData& image, int level, bool small);
 
   Atlas atlas_;
   std::vector<Levels> images_;  // by the picture's index
@@ -47,6 +60,9 @@ class RasterCache {
   Handle<Node> scene_;
   /// What the first frame after a fresh start needed.
   size_t baseBytes_ = 0;
+  Sharpen sharpen_ = Sharpen::Now;
+  int texelsThisFrame_ = 0;
+  std::optional<Job> job_;
 };
 
 }  // namespace sf
