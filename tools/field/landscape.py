@@ -99,7 +99,8 @@ def moon(p, color, halo):
 
 def stars(p, rng):
     for _ in range(60):
-        p.disc(rng.uniform(-470, 470), rng.uniform(-300, 300), rng.uniform(1.2, 3), WHITE + rng.choice(("60", "a0", "e0")))
+        p.disc(rng.uniform(-470, 470), rng.uniform(-300, 300), rng.uniform(1.2, 3),
+               WHITE + rng.choice(("60", "a0", "e0")))
 
 
 def aurora(p):
@@ -133,9 +134,11 @@ def mountain(p, rng, colors, cap):
     peak = (0, -height)
     p.flat(polygon([(-480, 40), *left[::-1], peak, *right, (480, 40)]), colors)
     y = left[1][1]
-    p.flat(polygon([peak, *left[:2], (-80, y - 24), (-52, y + 34), (-10, y - 22), (36, y + 44), (76, y - 18), *right[1::-1]]), cap)
+    p.flat(polygon([peak, *left[:2], (-80, y - 24), (-52, y + 34), (-10, y - 22), (36, y + 44), (76, y - 18),
+                    *right[1::-1]]), cap)
     shadow = darker(colors[0], 0.35)
-    p.flat(polygon([(-480, 40), *left[::-1], peak, (-24, -height * 0.74), (22, -height * 0.56), (-50, -height * 0.3), (10, 40)]),
+    p.flat(polygon([(-480, 40), *left[::-1], peak, (-24, -height * 0.74), (22, -height * 0.56), (-50, -height * 0.3),
+                    (10, 40)]),
            (shadow + "48", shadow + "00"))
 
 
@@ -145,17 +148,21 @@ def volcano(p, rng, colors):
     p.flat(f"M-480 40 Q-170 -120 -72 {top:.0f} L-30 {top + 14:.0f} L20 {top + 4:.0f} L70 {top + 10:.0f} Q180 -120 480 40 Z", colors)
     for x in (-40, 4, 44):
         end = top * rng.uniform(0.1, 0.45)
-        p.flat(f"M{x - 16} {top + 10:.0f} Q{x * 1.2 - 26:.0f} {top * 0.7:.0f} {x * 1.6:.0f} {top * 0.6:.0f} L{x * 3} {end:.0f} "
-               f"L{x * 1.6 + 16:.0f} {top * 0.62:.0f} Q{x:.0f} {top * 0.75:.0f} {x + 18} {top + 10:.0f} Z", ("#ffe070", "#ff6a2a"))
+        p.flat(f"M{x - 16} {top + 10:.0f} Q{x * 1.2 - 26:.0f} {top * 0.7:.0f} {x * 1.6:.0f} {top * 0.6:.0f} "
+               f"L{x * 3} {end:.0f} "
+               f"L{x * 1.6 + 16:.0f} {top * 0.62:.0f} Q{x:.0f} {top * 0.75:.0f} {x + 18} {top + 10:.0f} Z",
+               ("#ffe070", "#ff6a2a"))
 
 
 def mesa(p, rng, colors):
     half, height = rng.uniform(90, 220), rng.uniform(260, 380)
-    side = [(half + 190, 40), (half + 44, -height * 0.42), (half + 26, -height * 0.74), (half + 8, -height * 0.78), (half, -height)]
+    side = [(half + 190, 40), (half + 44, -height * 0.42), (half + 26, -height * 0.74), (half + 8, -height * 0.78),
+            (half, -height)]
     p.flat(polygon(side + [(-x, y * 0.96) for x, y in side[::-1]]), colors)
     p.flat(polygon(side + [(half * 0.5, -height * 0.99), (half * 0.6, 40)]), ("#8a3c4038", "#8a3c4000"))
     for share in (0.5, 0.64, 0.86):
-        p.line(f"M{-half:.0f} {-height * share:.0f} L{half * rng.uniform(0.2, 1):.0f} {-height * share:.0f}", "#ffffff22", 8)
+        p.line(f"M{-half:.0f} {-height * share:.0f} L{half * rng.uniform(0.2, 1):.0f} {-height * share:.0f}",
+               "#ffffff22", 8)
 
 
 def pyramid(p, _rng, colors):
@@ -169,14 +176,16 @@ def pyramid(p, _rng, colors):
 def spire(p, x, half, height, colors, window):
     p.rect(x - half, -height, 2 * half, height + 40, colors)
     p.rect(x - half - 9, -height - 4, 2 * half + 18, 20, colors[0])
-    p.flat(polygon([(x - half - 4, -height), (x, -height - half * 3.4), (x + half + 4, -height)]), darker(colors[0], 0.12))
+    p.flat(polygon([(x - half - 4, -height), (x, -height - half * 3.4), (x + half + 4, -height)]),
+           darker(colors[0], 0.12))
     for y in range(int(-height + 50), -110, 96):
         p.flat(f"M{x - 7} {y + 30} L{x - 7} {y + 8} L{x} {y} L{x + 7} {y + 8} L{x + 7} {y + 30} Z", window)
 
 
 def citadel(p, rng, colors):
     p.rect(-290, -220, 580, 260, colors)
-    for x, half, height in ((-290, 30, 260), (290, 32, 280), (-180, 36, 350), (170, 34, 380), (-80, 26, 440), (20, 52, 480)):
+    for x, half, height in ((-290, 30, 260), (290, 32, 280), (-180, 36, 350), (170, 34, 380), (-80, 26, 440),
+                            (20, 52, 480)):
         spire(p, x, half, height * rng.uniform(0.85, 1.08), colors, "#b8ffdc")
 
 
@@ -190,16 +199,19 @@ def trunk(p, rng, colors):
 
 def willow(p, rng, colors):
     p.flat("M-90 40 Q-20 -60 -30 -200 Q-60 -300 -120 -350 L0 -290 L110 -370 Q40 -290 26 -190 Q24 -60 96 40 Z", colors)
-    p.flat(rounded([polar(rng.uniform(190, 250), angle, 0, -330) for angle in range(0, 181, 20)] + [(0, -300)]), colors[0])
+    p.flat(rounded([polar(rng.uniform(190, 250), angle, 0, -330) for angle in range(0, 181, 20)]
+                   + [(-120, -280), (120, -280)]), colors[0])
     for x in range(-190, 191, 26):
-        p.line(f"M{x} -370 Q{x * 1.12:.0f} -300 {x * 1.08:.0f} {-rng.uniform(130, 290):.0f}", colors[0], rng.uniform(8, 17))
+        p.line(f"M{x} -370 Q{x * 1.12:.0f} -300 {x * 1.08:.0f} {-rng.uniform(130, 290):.0f}", colors[0],
+               rng.uniform(8, 17))
 
 
 def crag(p, rng, colors):
     height = rng.uniform(260, 420)
     p.flat(polygon([(-150, 40), (-96, -height * 0.4), (-66, -height * 0.34), (-20, -height), (26, -height * 0.62),
                     (54, -height * 0.72), (96, -height * 0.2), (160, 40)]), colors)
-    p.flat(polygon([(-20, -height), (26, -height * 0.62), (20, 0), (-6, -height * 0.5)]), lighter(colors[1], 0.1) + "40")
+    p.flat(polygon([(-20, -height), (26, -height * 0.62), (20, 0), (-6, -height * 0.5)]),
+           lighter(colors[1], 0.1) + "40")
 
 
 def fir_crest(p, color):

@@ -26,8 +26,8 @@ def gold_pile(p):
         with p.at(x, y):
             boulder(p, size, ROCK)
     p.glow(0, -60, 130, "#ffe680", 0.45)
-    for x, y, size, turn in ((-8, -84, 40, -8), (-84, -14, 30, -18), (78, -16, 30, 16), (-30, -20, 25, 10),
-                             (44, -62, 21, 30), (24, 12, 27, 0), (-138, 16, 14, 0), (146, 18, 13, 0)):
+    for x, y, size, turn in ((-8, -84, 54, -8), (-88, -14, 40, -18), (84, -12, 40, 16), (-34, -16, 32, 10),
+                             (48, -58, 28, 30), (24, 12, 36, 0), (-138, 16, 14, 0), (146, 18, 13, 0)):
         with p.at(x, y, turn):
             boulder(p, size, GOLD)
     for x, y, size in ((-30, -122, 26), (96, -46, 17)):
@@ -129,7 +129,7 @@ def troop_icon(p, head, weapon):
 
 
 def build():
-    image("field/gold_pile", gold_pile, ink=8)
+    image("field/gold_pile", gold_pile, ink=6)
     image("field/barricade", barricade, ink=8)
     image("field/tower", tower, ink=4.5)
     image("field/statue_shield", statue_shield)
@@ -141,7 +141,8 @@ def build():
     image("field/hp_fill", lambda p: p.rect(0, -4, 74, 8, (WHITE, WHITE, "#bbbbbb"), 3))
     image("field/bird_wing", bird_wing)
     image("field/bird_body", bird_body)
-    for name, head, weapon in (("sword", heroes.swordman_head, heroes.sword), ("archer", heroes.archer_head, heroes.bow),
+    for name, head, weapon in (("sword", heroes.swordman_head, heroes.sword),
+                               ("archer", heroes.archer_head, heroes.bow),
                                ("spear", heroes.spearman_head, heroes.spear), ("mage", heroes.mage_head, heroes.staff),
                                ("giant", heroes.giant_head, heroes.club)):
         image(f"field/troop_{name}", troop_icon, head, weapon, ink=6, page=(-104, -126, 226, 226))

@@ -25,7 +25,8 @@ def image(name, draw, *args, ink=0, page=None, mirrored=False):
 
 
 def document(name, content):
-    write(f"{name}.json", _layout(json.loads(json.dumps(content), parse_float=lambda text: round(float(text), 4))) + "\n")
+    write(f"{name}.json", _layout(json.loads(json.dumps(content), parse_float=lambda text: round(float(text), 4)))
+          + "\n")
 
 
 def _layout(value, indent=""):

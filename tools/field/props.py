@@ -17,25 +17,26 @@ def foliage(p, rng, x, y, rx, ry, colors):
         dx, dy = polar(reach, angle)
         return f"{x + dx * rx:.0f} {y + dy * ry:.0f}"
 
-    scallops = " ".join(f"Q{point(angle + 18, rng.uniform(1.2, 1.36))} {point(angle + 36, 1)}" for angle in range(0, 360, 36))
+    scallops = " ".join(f"Q{point(angle + 18, rng.uniform(1.2, 1.36))} {point(angle + 36, 1)}"
+                        for angle in range(0, 360, 36))
     p.path(f"M{point(0, 1)} {scallops} Z", colors)
-    for angle in (60, 130, 280):
-        u, v = polar(0.5, angle)
-        p.line(f"M{x + u * rx - 12:.0f} {y + v * ry:.0f} Q{x + u * rx:.0f} {y + v * ry - 11:.0f} {x + u * rx + 12:.0f} {y + v * ry:.0f}",
-               lighter(colors[0], 0.3), 4)
+    for angle, reach in ((35, 0.66), (70, 0.72), (58, 0.4), (108, 0.66)):
+        u, v = polar(reach, angle)
+        p.oval(x + u * rx, y + v * ry, rx * 0.15, ry * 0.1, lighter(colors[0], 0.2), ink=0)
 
 
 def oak(p, rng, leaves):
     shadow(p, 100)
-    p.path("M-40 4 Q-14 -30 -18 -110 L-58 -180 L0 -150 L54 -186 L20 -106 Q16 -30 44 4 Q0 12 -40 4 Z", Across(WOOD[::-1]))
-    for x, y, rx, ry in ((-70, -186, 62, 46), (72, -190, 62, 48), (0, -244, 92, 66)):
+    p.path("M-40 4 Q-14 -30 -18 -110 L-58 -180 L0 -150 L54 -186 L20 -106 Q16 -30 44 4 Q0 12 -40 4 Z",
+           Across(WOOD[::-1]))
+    for x, y, rx, ry in ((-70, -186, 62, 46), (72, -190, 62, 48), (0, -228, 88, 72)):
         foliage(p, rng, x, y, rx, ry, leaves)
 
 
 def bush(p, rng, leaves, berries):
     shadow(p, 70)
     foliage(p, rng, 0, -30, 58, 30, leaves)
-    for x, y in ((-32, -26), (6, -44), (30, -22)):
+    for x, y in ((-36, -26), (-14, -42), (-6, -18), (32, -22)):
         p.disc(x, y, 5, berries, ink=2)
 
 
@@ -44,7 +45,8 @@ def fir(p, _rng, needles, snowy=False):
     p.rect(-13, -50, 26, 54, Across(WOOD[::-1]), 4)
     for y, half in ((-40, 90), (-108, 72), (-172, 52)):
         with p.at(0, y, scale=half / 90):
-            p.path("M0 -150 Q36 -56 90 -6 Q60 8 42 -4 Q20 14 0 0 Q-20 14 -42 -4 Q-60 8 -90 -6 Q-36 -56 0 -150 Z", needles, ink=p.ink * 90 / half)
+            p.path("M0 -150 Q36 -56 90 -6 Q60 8 42 -4 Q20 14 0 0 Q-20 14 -42 -4 Q-60 8 -90 -6 Q-36 -56 0 -150 Z",
+                   needles, ink=p.ink * 90 / half)
             if snowy:
                 p.flat("M0 -143 Q26 -74 62 -34 Q40 -22 28 -40 Q10 -14 -8 -38 Q-34 -16 -62 -34 Q-26 -74 0 -143 Z", SNOW)
 
@@ -128,7 +130,8 @@ def cactus(p, _rng):
 def column(p, rng, stone):
     shadow(p, 70)
     top = -rng.uniform(130, 240)
-    p.path(polygon([(-32, -20), (-30, top), (-10, top + 16), (6, top - 8), (30, top + 30), (32, -20)]), Across(stone[::-1]))
+    p.path(polygon([(-32, -20), (-30, top), (-10, top + 16), (6, top - 8), (30, top + 30), (32, -20)]),
+           Across(stone[::-1]))
     p.line(" ".join(f"M{x} -30 L{x} {top + 40:.0f}" for x in (-16, 0, 16)), SHADE, 4)
     p.rect(-46, -24, 92, 28, stone, 4)
     with p.at(70, 6):
@@ -159,7 +162,8 @@ def standing_stone(p, _rng, stone, rune):
 
 def dead_tree(p, _rng, bark, moss=None):
     shadow(p, 80)
-    p.path("M-56 4 Q-12 -40 -26 -130 Q-70 -160 -124 -214 Q-70 -188 -54 -180 L-60 -236 L-34 -168 L-12 -160 Q-10 -230 -30 -296 "
+    p.path("M-56 4 Q-12 -40 -26 -130 Q-70 -160 -124 -214 Q-70 -188 -54 -180 L-60 -236 L-34 -168 L-12 -160 "
+           "Q-10 -230 -30 -296 "
            "Q14 -240 14 -190 Q60 -204 70 -270 L80 -226 L122 -240 Q80 -170 22 -148 Q10 -50 58 4 Q0 14 -56 4 Z", bark)
     p.oval(-2, -92, 7, 14, INK, ink=0)
     for x, y in ((-92, -192), (-56, -166), (54, -178), (92, -212)) if moss else ():
@@ -179,7 +183,8 @@ def stilt_hut(p, _rng):
     p.rect(-74, -186, 148, 96, ("#6a5440", "#9a7c54"), 3)
     p.line("M-44 -170 L-44 -94 M-14 -170 L-14 -94", SHADE, 3)
     p.rect(-96, -98, 192, 14, WOOD, 4)
-    p.path("M-112 -166 Q-40 -210 -4 -282 Q40 -210 112 -166 L70 -158 L40 -168 L0 -156 L-40 -168 L-70 -158 Z", ("#b4b468", "#6f7a44"))
+    p.path("M-112 -166 Q-40 -210 -4 -282 Q40 -210 112 -166 L70 -158 L40 -168 L0 -156 L-40 -168 L-70 -158 Z",
+           ("#b4b468", "#6f7a44"))
     p.glow(28, -130, 64, "#ffe680", 0.7)
     p.rect(12, -146, 32, 32, GOLD, 6)
 

@@ -22,15 +22,17 @@ class Reel:
         """Begins the animation that the following calls of `show` add to."""
         self._current = self._animations[name] = {"duration": duration, "bones": {}, "slots": {}}
 
-    def show(self, picture, color="#ffffff", during=None, at=(0, 0), shape=(1, 1), fade=(0.1, 0.4), grow=None, turn=None,
+    def show(self, picture, color="#ffffff", during=None, at=(0, 0), shape=(1, 1), fade=(0.1, 0.4), grow=None,
+             turn=None,
              **keys):
         """Shows a picture for the times `during`, fading in and out over the shares `fade` of that span.
 
-        `grow` and `turn` are (from, to). `shape` scales the picture after it is turned, which lays a spinning ring flat.
+        `grow` and `turn` are (from, to). `shape` scales the picture after turning, which lays a spinning ring flat.
         """
         start, end = during or (0, self._current["duration"])
         name = f"{picture}{len(self._slots)}"
-        self._bones += [{"name": f"{name}_place", "parent": "root", "x": at[0], "y": at[1], "scaleX": shape[0], "scaleY": shape[1]},
+        self._bones += [{"name": f"{name}_place", "parent": "root", "x": at[0], "y": at[1], "scaleX": shape[0],
+                         "scaleY": shape[1]},
                         {"name": name, "parent": f"{name}_place"}]
         self._slots.append({"name": name, "bone": name, "color": HIDDEN})
         self._skin[name] = {"image": f"fx/{picture}", "color": color}
@@ -70,10 +72,12 @@ def weapon_trail(reel):
 
 def portal(reel, deep, bright):
     reel.animation("animation", 4.5)
-    opening = {"fade": (0.04, 0.04), "scale": [[0, 0.05, 0.05, "OutBack"], [0.45, 1, 1], [4.1, 1, 1, "InBack"], [4.5, 0.05, 0.05]]}
+    opening = {"fade": (0.04, 0.04),
+               "scale": [[0, 0.05, 0.05, "OutBack"], [0.45, 1, 1], [4.1, 1, 1, "InBack"], [4.5, 0.05, 0.05]]}
     reel.show("ground_ring", bright, shape=(1.5, 1.5), **opening)
     for picture, color, size, turn in (("glow", deep, 5, 0), ("disc", deep, 1.5, 0), ("swirl", deep, 1.5, 700),
-                                       ("swirl", bright, 1.1, 1300), ("glow", "#ffffff", 1.4, 0), ("ring", bright, 1.72, 0)):
+                                       ("swirl", bright, 1.1, 1300), ("glow", "#ffffff", 1.4, 0),
+                                       ("ring", bright, 1.72, 0)):
         reel.show(picture, color, at=(0, 150), shape=(size * 0.58, size), turn=(0, turn), **opening)
     for index in range(12):
         start, angle = 0.3 + index * 0.28, index * 2.4
@@ -84,8 +88,8 @@ def portal(reel, deep, bright):
 def storm(reel):
     reel.show("ground_ring", "#9fdcff", (0.05, 0.6), grow=(0.3, 1.5))
     reel.show("glow", "#9fdcff", (0, 0.5), (0, 30), grow=(2, 3.5))
-    reel.show("bolt0", during=(0, 0.22), shape=(1, 1.3))
-    reel.show("bolt1", during=(0.18, 0.48), shape=(1, 1.3))
+    reel.show("bolt0", during=(0, 0.22), shape=(1, 1.65))
+    reel.show("bolt1", during=(0.18, 0.48), shape=(1, 1.65))
     reel.show("flash", during=(0.02, 0.3), at=(0, 15), grow=(0.5, 1.3), turn=(0, 30))
 
 
@@ -98,7 +102,8 @@ def rising(reel, picture, color, count, height):
 def divine(reel):
     reel.show("runes", "#ffd23e", shape=(1.1, 0.33), grow=(0.4, 1.1), turn=(0, 120))
     for color, width in (("#ffd23e", 2), ("#ffffff", 0.9)):
-        reel.show("beam", color, (0.1, 0.9), shape=(width, 1.4), scale=[[0.1, 0.1, 1, "OutBack"], [0.3, 1, 1, "InCubic"], [0.9, 0.1, 1]])
+        reel.show("beam", color, (0.1, 0.9), shape=(width, 1.65),
+                  scale=[[0.1, 0.1, 1, "OutBack"], [0.3, 1, 1, "InCubic"], [0.9, 0.1, 1]])
     reel.show("glow", "#fff6c8", (0.1, 0.9), shape=(3.4, 1.6))
     rising(reel, "sparkle", "#fff6c8", 6, 240)
 
@@ -122,12 +127,14 @@ def blast(reel, color, size, picture="ring"):
 def vfx(reel):
     for name, duration, draw, *args in (
             ("PowerUps_43_All", 1, blessing, "#ffd23e", "chevron", 1.2), ("PowerUps_Divine_Punishment", 1, divine),
-            ("PowerUps_Freeze_Time", 1, freeze, "#b8ecff", 0.3), ("PowerUps_Heal_All", 1, blessing, "#7df06a", "plus", 1.5),
+            ("PowerUps_Freeze_Time", 1, freeze, "#b8ecff", 0.3),
+            ("PowerUps_Heal_All", 1, blessing, "#7df06a", "plus", 1.5),
             ("PowerUps_Lighting_Storm", 0.6, storm), ("PowerUps_Minor_Heal", 1, blessing, "#7df06a", "plus", 0.8),
             ("mine_flash", 0.3, blast, "#ffd23e", 0.35), ("arrow_trail", 0.3, Reel.show, "thrust"),
             ("arrow_burst", 0.3, blast, "#ffffff", 0.4), ("mage_summon", 1, blessing, "#b06cff", "sparkle", 0.8),
             ("mage_blast", 0.5, blast, "#b06cff", 1.1), ("giant_slam", 0.5, blast, "#f0dcb0", 1.5, "ground_ring"),
-            ("statue_explosion", 0.6, blast, "#ff8a30", 2.2), ("statue_burning_loop", 1, rising, "flame", "#ff8a30", 7, 150)):
+            ("statue_explosion", 0.6, blast, "#ff8a30", 2.2),
+            ("statue_burning_loop", 1, rising, "flame", "#ff8a30", 7, 150)):
         reel.animation(name, duration)
         draw(reel, *args)
 
@@ -136,8 +143,10 @@ def vfx(reel):
 REMAINS = {
     "Skull": [("skull", 0, 10, 1)], "Bone": [("bone", 0, 12, 1)], "Bone2": [("bone", 0, 20, 1), ("bone", 4, -24, 1)],
     "Bone3": [("ribs", 0, 0, 1.8)], "Bone4": [("ribs", 0, 0, 1)],
-    "Swordman": [("lost_sword", 20, -14, 1), ("skull", -8, 8, 1)], "Spearman": [("lost_spear", 18, -20, 1), ("skull", -8, 8, 1)],
-    "Mage": [("lost_staff", 18, -16, 1), ("skull", -8, -8, 1)], "Giant": [("lost_club", 10, -70, 1.7), ("skull", -20, 8, 1.7)],
+    "Swordman": [("lost_sword", 20, -14, 1), ("skull", -8, 8, 1)],
+    "Spearman": [("lost_spear", 18, -20, 1), ("skull", -8, 8, 1)],
+    "Mage": [("lost_staff", 18, -16, 1), ("skull", -8, -8, 1)],
+    "Giant": [("lost_club", 10, -70, 1.7), ("skull", -20, 8, 1.7)],
     "animation": [("splat0", 0, 0, 1)], "animation2": [("splat1", 0, 0, 1)],
 }
 
@@ -153,7 +162,8 @@ def smoke(reel):
     reel.animation("animation", 2.2)
     for index in range(6):
         start, x = index * 0.13, 70 * math.sin(index * 2.4)
-        reel.show("puff", ("#8f8794", "#b9b1b4")[index % 2], (start, start + 1.5), (x, 60), fade=(0.1, 0.6), grow=(0.7, 2),
+        reel.show("puff", ("#8f8794", "#b9b1b4")[index % 2], (start, start + 1.5), (x, 60), fade=(0.1, 0.6),
+                  grow=(0.7, 2),
                   turn=(0, x / 2), move=[[start, 0, 0, "OutQuad"], [start + 1.5, x / 2, 120 + 30 * index]])
 
 
@@ -172,13 +182,15 @@ def bird():
         "slots": [{"name": part, "bone": part} for part in ("body", "wing")],
         "skins": {"default": {part: {"image": f"field/bird_{part}", "color": "#3a3350"} for part in ("body", "wing")}},
         "animations": {"fly": {"duration": 0.5, "bones": {
-            "wing": {"scale": flap}, "body": {"move": [[0, 0, 0, "InOutSine"], [0.25, 0, 4, "InOutSine"], [0.5, 0, 0]]}}}},
+            "wing": {"scale": flap},
+            "body": {"move": [[0, 0, 0, "InOutSine"], [0.25, 0, 4, "InOutSine"], [0.5, 0, 0]]}}}},
     })
 
 
 def build():
     for name, duration, draw, *args in (
-            ("weapon_trail", None, weapon_trail), ("vfx", None, vfx), ("remains", None, remains), ("smoke", None, smoke),
+            ("weapon_trail", None, weapon_trail), ("vfx", None, vfx), ("remains", None, remains),
+            ("smoke", None, smoke),
             ("stun_icon", None, stun_icon), ("portal_player", None, portal, "#3a8cff", "#b8f0ff"),
             ("portal_enemy", None, portal, "#f03a48", "#ffc890"), ("storm", 0.6, storm), ("divine", 1, divine),
             ("freeze_enemy", 0.4, freeze, "#a8e8ff"), ("freeze_player", 0.4, freeze, "#d0c4ff")):

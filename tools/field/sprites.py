@@ -44,18 +44,21 @@ def bolt(p, seed):
     d = polygon(spine)[:-2]
     for x, y in spine[4:18:4]:
         side = 1 if x > 0 else -1
-        d += f" M{x:.0f} {y:.0f} L{x + side * 50:.0f} {y + 40:.0f} L{x + side * 46:.0f} {y + 62:.0f} L{x + side * 78:.0f} {y + 104:.0f}"
+        d += f" M{x:.0f} {y:.0f} L{x + side * 50:.0f} {y + 40:.0f}"
+        d += f" L{x + side * 46:.0f} {y + 62:.0f} L{x + side * 78:.0f} {y + 104:.0f}"
     for color, width in (("#6a8cff40", 34), ("#7fd0ffd0", 15), (WHITE, 7)):
         p.line(d, color, width)
 
 
 def ice(p):
-    for x, turn, width, height in ((-34, -20, 24, 110), (36, 18, 24, 124), (0, 2, 46, 196), (-50, -42, 14, 52), (50, 44, 14, 58)):
+    for x, turn, width, height in ((-34, -20, 24, 110), (36, 18, 24, 124), (0, 2, 46, 196), (-50, -42, 14, 52),
+                                   (50, 44, 14, 58)):
         with p.at(x, 4, turn):
             outline = polygon([(-width * 0.7, 0), (-width, width - height), (0, -height), (width, width * 1.2 - height),
                                (width * 0.7, 0)])
             p.flat(outline, ("#ffffffb0", "#ffffff68"))
-            p.flat(polygon([(0, -height), (width, width * 1.2 - height), (width * 0.7, 0), (width * 0.2, 0)]), "#90a8d050")
+            p.flat(polygon([(0, -height), (width, width * 1.2 - height), (width * 0.7, 0), (width * 0.2, 0)]),
+                   "#90a8d050")
             p.line(outline, WHITE, 3)
 
 
@@ -66,7 +69,8 @@ def crack(p, seed):
         for turn in range(0, 360, 45):
             with p.at(turn=turn + rng.uniform(-16, 16), scale=rng.uniform(0.65, 1.1)):
                 a, b = rng.uniform(8, 20), rng.uniform(-20, -4)
-                p.flat(polygon([(0, -10), (42, a - 8), (78, b - 5), (130, a), (78, b + 5), (42, a + 8), (0, 10)]), "#1b1626c0")
+                p.flat(polygon([(0, -10), (42, a - 8), (78, b - 5), (130, a), (78, b + 5), (42, a + 8), (0, 10)]),
+                       "#1b1626c0")
 
 
 def splat(p, seed):
@@ -78,9 +82,11 @@ def splat(p, seed):
 
 
 def rock_spikes(p):
-    for x, turn, width, height in ((-48, -26, 26, 96), (50, 24, 28, 110), (0, -3, 38, 170), (-18, -8, 22, 56), (30, 30, 18, 48)):
+    for x, turn, width, height in ((-48, -26, 26, 96), (50, 24, 28, 110), (0, -3, 38, 170), (-18, -8, 22, 56),
+                                   (30, 30, 18, 48)):
         with p.at(x, 0, turn):
-            p.path(polygon([(-width, 4), (-width * 0.6, -height * 0.6), (0, -height), (width * 0.7, -height * 0.5), (width, 4)]), ROCK)
+            p.path(polygon([(-width, 4), (-width * 0.6, -height * 0.6), (0, -height), (width * 0.7, -height * 0.5),
+                            (width, 4)]), ROCK)
             p.flat(polygon([(0, -height), (width * 0.7, -height * 0.5), (width, 4), (4, 4)]), SHADE)
 
 
@@ -126,7 +132,8 @@ PLAIN = {
     "ring": lambda p: p.radial(0, 0, 100, [CLEAR] * 7 + ["#ffffff50", WHITE, CLEAR]),
     "ground_ring": lambda p: p.radial(0, 0, 100, ["#ffffff20"] * 5 + ["#ffffff60", WHITE, CLEAR], squash=0.3),
     "beam": lambda p: p.rect(-50, -900, 100, 900, Across((CLEAR, "#ffffffb0", WHITE, "#ffffffb0", CLEAR))),
-    "slash": lambda p: p.flat("M-20 -96 C70 -110 124 -20 78 62 C88 -10 50 -76 -20 -96 Z", ("#ffffff20", "#ffffffd0", WHITE)),
+    "slash": lambda p: p.flat("M-20 -96 C70 -110 124 -20 78 62 C88 -10 50 -76 -20 -96 Z",
+                              ("#ffffff20", "#ffffffd0", WHITE)),
     "thrust": lambda p: p.flat("M60 0 L-70 -13 L-30 -4 L-110 0 L-30 4 L-70 13 Z", Across((CLEAR, "#ffffffd0", WHITE))),
     "leaf": lambda p: p.flat("M-12 0 Q0 -12 12 0 Q0 10 -12 0 Z", CLOTH),
     "chevron": lambda p: p.flat("M0 -12 L16 2 L16 12 L0 -1 L-16 12 L-16 2 Z", WHITE),
@@ -135,7 +142,8 @@ PLAIN = {
 }
 INKED = {
     "star": lambda p: p.path(star(5, 16, 8), GOLD),
-    "plus": lambda p: p.path("M-5 -14 L5 -14 L5 -5 L14 -5 L14 5 L5 5 L5 14 L-5 14 L-5 5 L-14 5 L-14 -5 L-5 -5 Z", CLOTH),
+    "plus": lambda p: p.path("M-5 -14 L5 -14 L5 -5 L14 -5 L14 5 L5 5 L5 14 L-5 14 L-5 5 L-14 5 L-14 -5 L-5 -5 Z",
+                             CLOTH),
     "ward": lambda p: p.path("M0 -16 L14 -12 Q15 10 0 18 Q-15 10 -14 -12 Z", CLOTH),
     "chip": lambda p: boulder(p, 14, CLOTH),
     "lost_spear": lambda p: lost_pole(p, "M0 -98 Q14 -76 0 -66 Q-14 -76 0 -98 Z"),

@@ -39,7 +39,8 @@ class Stage:
         return self.variants(drawing, *args, ink=PROP_INK, **options)
 
     def put(self, picture, x, y, scale_x=1, scale_y=None):
-        self._layers[-1]["pieces"].append({"image": picture, "x": round(x, 2), "y": round(y, 2), "scaleX": round(scale_x, 2),
+        self._layers[-1]["pieces"].append({"image": picture, "x": round(x, 2), "y": round(y, 2),
+                                           "scaleX": round(scale_x, 2),
                                            "scaleY": round(scale_y or abs(scale_x), 2)})
 
     def effect(self, name, x=0, y=0):
@@ -69,13 +70,15 @@ class Stage:
 
     def band(self, name, y, height, swell, fill, rim):
         margin = 2 * swell + 10
-        self.strip(name, landscape.band, self.rng, height, swell, fill, rim, y=y, rows=(-margin, height + margin), scale=1.25)
+        self.strip(name, landscape.band, self.rng, height, swell, fill, rim, y=y, rows=(-margin, height + margin),
+                   scale=1.25)
 
     def scatter(self, pictures, gap, heights, sizes=(0.8, 1.15), mirror=True, clear_of=()):
         """Spreads pictures in turn along the layer, about `gap` apart, leaving room at each x of `clear_of`."""
         order = self.rng.sample(pictures, len(pictures))
         count = round(2 * self._reach() / gap) + 1
-        spots = [(self.rng.uniform(*heights), -self._reach() + gap * (i + self.rng.uniform(-0.35, 0.35)), order[i % len(order)])
+        spots = [(self.rng.uniform(*heights), -self._reach() + gap * (i + self.rng.uniform(-0.35, 0.35)),
+                  order[i % len(order)])
                  for i in range(count)]
         for y, x, picture in sorted(spots, reverse=True):
             if any(abs(x - landmark) < LANDMARK_ROOM for landmark in clear_of):

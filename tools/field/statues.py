@@ -60,7 +60,7 @@ RANKED = {
 PIECES = {
     "halo": ((0, 395), (30, 150, -30, 0.55)),
     "cape": ((8, 378), (70, 130, 70, 0.7)),
-    "weapon": ((-34, 362), (-120, 60, 62, 0.45)),
+    "weapon": ((-34, 362), (-90, 0, 74, 0.45)),
     "legs": ((0, PLINTH_TOP), (4, PLINTH_TOP - 6, -7, 0.9)),
     "torso": ((0, 262), (95, 55, -84, 0.8)),
     "head": ((-4, 384), (-60, 34, 105, 0.6)),
@@ -103,7 +103,8 @@ def halo(p, m):
             p.path(f"M-30 56 Q{x + 20} {y / 2 + 50} {x} {y} L-84 -34 L-30 20 Z", m.trim)
         p.path("M-20 50 Q-120 40 -132 -84 Q-70 -50 -20 10 Z", m.body)
         return
-    p.path("M-20 20 L-104 -120 Q-190 -90 -214 -10 Q-176 -26 -168 46 Q-130 14 -108 84 Q-70 44 -20 70 Z", ("#9a5ad8", "#452a78"))
+    p.path("M-20 20 L-104 -120 Q-190 -90 -214 -10 Q-176 -26 -168 46 Q-130 14 -108 84 Q-70 44 -20 70 Z",
+           ("#9a5ad8", "#452a78"))
     p.line("M-104 -116 L-166 42 M-104 -116 L-108 78", INK, 4)
     p.rod("M-20 20 L-104 -120 L-98 -142", m.middle, 9)
 
@@ -116,7 +117,8 @@ def legs(p, m, build):
     width = 40 if build == "brute" else 28
     for hip, knee, foot in ((-14, -36, -58), (14, 50, 48)):
         p.rod(f"M{hip} -128 L{knee} -72 L{foot} -22", m.middle, width)
-        p.path(f"M{foot - 20} 0 L{foot - 18} -44 L{foot + 20} -44 L{foot + 20} -24 Q{foot + 44} -20 {foot + 42} 0 Z", m.body)
+        p.path(f"M{foot - 20} 0 L{foot - 18} -44 L{foot + 20} -44 L{foot + 20} -24 Q{foot + 44} -20 {foot + 42} 0 Z",
+               m.body)
         if m.rank:
             p.disc(knee, -72, 15, m.trim, ink=4)
     p.path("M-36 -140 L36 -140 L54 -92 Q0 -76 -52 -92 Z", m.body)
@@ -193,7 +195,8 @@ def collapse():
 
 def idle():
     return {"duration": 3, "bones": {"cape": {"rotate": [[0, 0, "InOutSine"], [1.5, 5, "InOutSine"], [3, 0]]},
-                                     "halo": {"scale": [[0, 1, 1, "InOutSine"], [1.5, 1.05, 1.05, "InOutSine"], [3, 1, 1]]}}}
+                                     "halo": {"scale": [[0, 1, 1, "InOutSine"], [1.5, 1.05, 1.05, "InOutSine"],
+                                                        [3, 1, 1]]}}}
 
 
 def build():

@@ -10,13 +10,19 @@ BACK = (-0.55, -0.25)
 ROAD = (-3.4, -1.1)
 FRONT = (-9, -4.1)
 NEAR = (-8.6, -5.2)
+
 LARGE = (1.1, 1.5)
+STATUES = (-16.25, 16.25)
 
 
 def road(s, fill, rim, marks):
     s.band("road", -0.85, 225, 12, fill, rim)
     s.scatter(s.variants(props.patch, rim + "48", count=2, name="rut"), 3, ROAD, (0.5, 1.1))
     s.scatter(marks, 1.7, ROAD)
+
+
+def roadside(s, pictures, gap, sizes, landmarks=()):
+    s.scatter(pictures, gap, BACK, sizes, clear_of=(*STATUES, *landmarks))
 
 
 def meadow(s, patches, marks, gap=0.7):
@@ -40,7 +46,7 @@ def greenmarch(s):
     leaves = ("#9bd65d", "#4a9a48")
     low = s.prop(props.bush, leaves, "#ff6a5a") + s.prop(props.rocks, ("#d4cec4", "#948c90"))
     mill, mills = s.prop(props.windmill)[0], (-30, -4.5, 27)
-    s.scatter(s.prop(props.oak, leaves, count=3) + s.prop(props.fence) + low, 3.6, BACK, (0.7, 1), clear_of=mills)
+    roadside(s, s.prop(props.oak, leaves, count=3) + s.prop(props.fence) + low, 3.6, (0.7, 1), landmarks=mills)
     for x in mills:
         s.put(mill, x, -0.3, 0.85)
     s.scatter(low, 6, NEAR, LARGE)
@@ -57,9 +63,11 @@ def whisperwood(s):
     s.ridge(0.55, 36, 18, ("#549c70", "#78b470"), far.bush_crest)
     s.strip("canopy", far.canopy, s.rng, ("#3c8868", "#2a6c58", "#1c5048"), y=TOP, rows=(0, 460), scale=1.35)
     s.ground("#8cc468", "#60a058", "#3c7c50", "#285c48")
-    road(s, ("#c4b480", "#ac9868"), "#7c9050", s.variants(props.pebbles, "#a09070") + s.variants(props.patch, "#fbffc838", name="dapple"))
-    meadow(s, "#1c504830", s.variants(props.tuft, "#2c6c48", count=2) + s.variants(props.flowers, "#2c6c48", "#b8e4ff"), 0.55)
-    s.scatter(s.prop(props.old_tree, ("#5c4438", "#9c7450"), ("#68b858", "#287050"), count=2), 11.5, BACK, (0.85, 1.05))
+    road(s, ("#c4b480", "#ac9868"), "#7c9050",
+         s.variants(props.pebbles, "#a09070") + s.variants(props.patch, "#fbffc838", name="dapple"))
+    meadow(s, "#1c504830", s.variants(props.tuft, "#2c6c48", count=2) + s.variants(props.flowers, "#2c6c48", "#b8e4ff"),
+           0.55)
+    roadside(s, s.prop(props.old_tree, ("#5c4438", "#9c7450"), ("#68b858", "#287050"), count=2), 11.5, (0.85, 1.05))
     low = (s.prop(props.mushrooms, ("#ff8a66", "#d6362f")) + s.prop(props.fern, ("#9bdc68", "#388c50"))
            + s.prop(props.mushrooms, ("#9ff0ff", "#4a88dc"), name="glowcaps"))
     s.scatter(low + s.prop(props.standing_stone, ("#b8c4b0", "#708478"), "#c8ffe8"), 3.6, (-0.7, -0.55), (0.6, 0.9))
@@ -77,11 +85,12 @@ def sunscar(s):
     s.ridge(0.45, 50, 36, ("#e4a460", "#f0c480"), scale=1.5)
     s.ridge(0.7, 22, 20, ("#f8d490", "#ecbc74"), scale=1.3)
     s.ground("#fadc9c", "#ecc078", "#dca060", "#c48450")
-    road(s, ("#e8bc80", "#e0ac70"), "#d49c60", s.variants(props.pebbles, "#d0a070") + s.variants(props.fissure, "#c8905830", "#b8804c"))
+    road(s, ("#e8bc80", "#e0ac70"), "#d49c60",
+         s.variants(props.pebbles, "#d0a070") + s.variants(props.fissure, "#c8905830", "#b8804c"))
     meadow(s, "#ffe8b040", s.variants(props.ripples, "#c4884c") * 2 + s.variants(props.tuft, "#a88840"), 0.9)
     sandstone = ("#f8dcb0", "#c48c60")
     low = s.prop(props.cactus) + s.prop(props.rocks, ("#e8a878", "#a86450")) + s.prop(props.ribcage)
-    s.scatter(low + s.prop(props.palm) * 2 + s.prop(props.column, sandstone, count=2), 4.2, BACK, (0.7, 1.05))
+    roadside(s, low + s.prop(props.palm) * 2 + s.prop(props.column, sandstone, count=2), 4.2, (0.7, 1.05))
     s.scatter(low, 6.5, (-8.6, -5.8), (0.9, 1.2))
     s.save("sand", birds=True)
 
@@ -90,18 +99,22 @@ def frostfang(s):
     s.sky("#1c2c68", "#3c5ca8", "#90b8e8", "#ffe0e4")
     s.scatter(s.variants(far.stars), 9, (6, 7))
     s.scatter([s.draw("aurora", far.aurora)], 10, (3.4, 5), (1.2, 1.6))
-    s.skyline(0.08, s.variants(far.mountain, ("#8ca0dc", "#dcdcf4"), "#f8f0ff", count=2, name="far_mountain"), 4.6, (0.6, 0.85))
+    s.skyline(0.08, s.variants(far.mountain, ("#8ca0dc", "#dcdcf4"), "#f8f0ff", count=2, name="far_mountain"), 4.6,
+              (0.6, 0.85))
     s.drift(0.005, s.variants(far.mist, ("#ffffff",), count=2), (1.2, 3), (1, 1.5))
     s.skyline(0.2, s.variants(far.mountain, ("#5c7cc0", "#bcd4f0"), "#ffffff", count=3), 10, (0.75, 1.05))
     s.ridge(0.4, 56, 28, ("#7ca4cc", "#c0dcf0"), far.fir_crest, scale=1.1)
     s.ridge(0.7, 26, 22, ("#f4faff", "#c8dcf4"), scale=1.4)
     s.ground("#f8fcff", "#dcecfc", "#b8d0f0", "#94b0e0")
-    road(s, ("#cfe0f4", "#bcd2ec"), "#aac2e4", s.variants(props.pebbles, "#c8d8f0") + s.variants(props.ripples, "#ffffff90"))
-    meadow(s, "#ffffff68", s.variants(props.tuft, "#7c94b8") + s.variants(props.pebbles, "#e4f0ff", name="snowballs"), 1.1)
+    road(s, ("#cfe0f4", "#bcd2ec"), "#aac2e4",
+         s.variants(props.pebbles, "#c8d8f0") + s.variants(props.ripples, "#ffffff90"))
+    meadow(s, "#ffffff68", s.variants(props.tuft, "#7c94b8") + s.variants(props.pebbles, "#e4f0ff", name="snowballs"),
+           1.1)
     s.scatter(s.variants(props.pool, "#ffffff", ("#78c0ec", "#c0f0ff"), "#ffffffa0", count=2), 8, (-7, -4.5), LARGE)
-    low = s.prop(props.crystals, ("#d8faff", "#58a8ec"), count=2) + s.prop(props.rocks, ("#ffffff", "#9cacd0", "#6c78a0"))
-    s.scatter(low + s.prop(props.fir, ("#4c9c98", "#286470"), True) * 4 + s.prop(props.standing_stone, ("#b4c0dc", "#68749c"), "#b8f8ff"),
-              3, BACK, (0.65, 1.1))
+    low = s.prop(props.crystals, ("#d8faff", "#58a8ec"), count=2) + s.prop(props.rocks,
+                                                                           ("#ffffff", "#9cacd0", "#6c78a0"))
+    roadside(s, low + s.prop(props.fir, ("#4c9c98", "#286470"), True) * 4
+             + s.prop(props.standing_stone, ("#b4c0dc", "#68749c"), "#b8f8ff"), 3, (0.65, 1.1))
     s.scatter(low, 7, (-8.6, -5.8), (0.9, 1.3))
     s.save("snow", birds=True)
 
@@ -116,11 +129,13 @@ def mirefen(s):
     s.drift(0.004, s.variants(far.mist, ("#e4f0c8",), count=3), (0.5, 2.4), (1.1, 1.7))
     s.ridge(0.7, 2, 8, ("#648858", "#7c9858"), far.reed_crest, scale=0.9)
     s.ground("#98ac64", "#708c54", "#4c6c4c", "#34504c")
-    road(s, ("#b0a478", "#988c64"), "#6c7448", s.variants(props.pebbles, "#948868") + s.variants(props.patch, "#7ca89860", name="puddle"))
+    road(s, ("#b0a478", "#988c64"), "#6c7448",
+         s.variants(props.pebbles, "#948868") + s.variants(props.patch, "#7ca89860", name="puddle"))
     meadow(s, "#283c4828", s.variants(props.tuft, "#3c5c40", count=2), 0.7)
     s.scatter(s.variants(props.pool, "#44583c", ("#3c7470", "#80b8a0"), "#a8d068", count=3), 4.2, (-8, -4.4), (1, 1.8))
     low = s.prop(props.reeds, count=2) + s.prop(props.mushrooms, ("#e0a8ff", "#8a48b8"))
-    s.scatter(low + s.prop(props.dead_tree, ("#7c6c58", "#4c4440"), "#9cb868") * 2 + s.prop(props.stilt_hut), 3.8, BACK, (0.75, 1.1))
+    roadside(s, low + s.prop(props.dead_tree, ("#7c6c58", "#4c4440"), "#9cb868") * 2 + s.prop(props.stilt_hut), 3.8,
+             (0.75, 1.1))
     s.scatter(low, 4, NEAR, (1, 1.3))
     s.save("wisps", birds=True)
 
@@ -134,11 +149,13 @@ def emberdeep(s):
     s.ridge(0.45, 62, 14, ("#a04840", "#f08840"))
     s.band("lava", HORIZON + 0.5, 70, 5, ("#fff090", "#ffa030", "#f05828"), "#ff8a30")
     s.ground("#b07460", "#84585c", "#5c3c50", "#38243c")
-    road(s, ("#bc9080", "#a07870"), "#74484c", s.variants(props.pebbles, "#8c6868") + s.variants(props.fissure, "#74484c30", "#74484c", name="crack"))
-    meadow(s, "#24142c30", s.variants(props.fissure, "#f0582880", "#ffc850", count=3) + s.variants(props.pebbles, "#64485c", name="cinders"), 1.4)
+    road(s, ("#bc9080", "#a07870"), "#74484c",
+         s.variants(props.pebbles, "#8c6868") + s.variants(props.fissure, "#74484c30", "#74484c", name="crack"))
+    meadow(s, "#24142c30", s.variants(props.fissure, "#f0582880", "#ffc850", count=3)
+           + s.variants(props.pebbles, "#64485c", name="cinders"), 1.4)
     s.scatter(s.variants(props.pool, "#38203c", ("#f05828", "#ffc040"), "#fff0a0", count=2), 7.5, (-7.5, -4.5), LARGE)
     low = s.prop(props.crystals, ("#ffd060", "#e8402c")) + s.prop(props.rocks, ("#7c6478", "#48344c"))
-    s.scatter(low + s.prop(props.basalt, count=2) + s.prop(props.ribcage), 4.4, BACK, (0.65, 1))
+    roadside(s, low + s.prop(props.basalt, count=2) + s.prop(props.ribcage), 4.4, (0.65, 1))
     s.scatter(low, 6, (-8.6, -5.8), (0.9, 1.3))
     s.save("embers", birds=False)
 
@@ -157,10 +174,11 @@ def hollow_citadel(s):
     s.scatter(s.variants(props.fissure, "#5d547820", "#6c6490", count=2, name="crack"), 4, ROAD, (0.5, 0.9))
     meadow(s, "#18122c28", s.variants(props.tuft, "#383060") + s.variants(props.pebbles, "#7c74a0")
            + s.variants(props.fissure, "#58e8b040", "#9dffd8"), 1.1)
-    low = s.prop(props.graves, ("#c4bcd8", "#7c74a0")) + s.prop(props.rocks, ROCK) + s.prop(props.crystals, ("#c8ffe4", "#38a890"))
+    low = s.prop(props.graves, ("#c4bcd8", "#7c74a0")) + s.prop(props.rocks, ROCK) + s.prop(props.crystals,
+                                                                                            ("#c8ffe4", "#38a890"))
     brazier, braziers = s.prop(props.brazier)[0], range(-33, 34, 22)
-    s.scatter(low[:1] + s.prop(props.war_banner) + s.prop(props.column, ("#ccc4dc", "#7c74a0"), count=2)
-              + s.prop(props.dead_tree, ("#5d5478", "#39305a")), 3.6, BACK, (0.75, 1.05), clear_of=braziers)
+    roadside(s, low[:1] + s.prop(props.war_banner) + s.prop(props.column, ("#ccc4dc", "#7c74a0"), count=2)
+              + s.prop(props.dead_tree, ("#5d5478", "#39305a")), 3.6, (0.75, 1.05), landmarks=braziers)
     for x in braziers:
         s.effect("fx/fire", x, 0.7)
         s.put(brazier, x, -0.55)
