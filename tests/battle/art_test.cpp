@@ -5,12 +5,12 @@
 #include "engine/core/json.h"
 #include "engine/render/image.h"
 #include "engine/render/particles.h"
-#include "support/engine_test.h"
+#include "support/data_test.h"
 
 namespace sf {
 namespace {
 
-using ArtTest = EngineTest;
+using ArtTest = DataTest;
 
 /// Leaves out the files that others include, which need not stand on their own.
 std::vector<std::string> WholeSkeletons() {
@@ -34,6 +34,12 @@ TEST_F(ArtTest, EveryPictureSkeletonAndParticleFileLoads) {
   }
   Step();
   EXPECT_EQ(MissingThings(), std::set<std::string>{});
+}
+
+TEST_F(ArtTest, EveryCampaignLevelNamesAStatue) {
+  const Skeleton statue("statue");
+  const CampaignData campaign;
+  for (const Level& level : campaign.Levels) EXPECT_TRUE(statue.HasSkin(level.enemy_statue)) << level.enemy_statue;
 }
 
 }  // namespace
