@@ -40,11 +40,38 @@ class GameEventManager : public Singleton<GameEventManager> {
   /// In an endless battle: health has joined, or left, the player's side.
   Signal<float> EvtEndlessHpAdded;
   Signal<float> EvtEndlessHpLost;
+  /// Troops of this kind are to be offered for nothing.
+  Signal<UnitType> EvtOfferFreeTroops;
+  /// The same for the advantage that an advert buys.
+  Signal<> EvtOfferAdvantage;
+  /// The camera's opening sweep is over, and the player may act.
+  Signal<> EvtSweepEnded;
+  /// A unit could not be trained.
+  Signal<> EvtLackOfGold;
+  Signal<> EvtLackOfRoom;
+  /// The present wave, and how many there are.
+  Signal<int, int> EvtWave;
+  /// The last unit of an endless battle's enemy army is on the field.
+  Signal<> EvtEndlessArmyReady;
+  /// The camera has come to look at the enemy's first reinforcements.
+  Signal<> EvtReinforcementMessage;
+  /// The special level's message to the player; true for its warning to train troops.
+  Signal<bool> EvtPlayerReinforcementMessage;
   /// Kept by the HUD.
   bool isReinforcementMessageShown = false;
 
   // --- For the tutorials and the story
 
+  /// Asked at each tap on a train button; false swallows the tap.
+  std::function<bool(UnitType)> mayTrain = [](UnitType) { return true; };
+  /// The player's unit is about to be trained.
+  Signal<UnitType> EvtTrainUnit;
+  /// The player's army has been given an order, new or not.
+  Signal<GlobalOrder> EvtPlayerOrder;
+  /// The moment for a lesson has come; it may come many times.
+  Signal<> EvtShowOrderRetreat;
+  Signal<> EvtShowOrderDefense;
+  Signal<> EvtShowTutorialBooster;
   /// A unit of the player has spawned, or has been hit.
   Signal<UnitType> EvtSpawnUnit;
   Signal<> EvtGoalGetHIt;
