@@ -62,7 +62,7 @@ void TabButton::SetSelected(bool selected) {
 
 ToggleSwitch::ToggleSwitch(bool on) {
   size = {156, 96};
-  Append(ui::Stack(ui::Icon("ui/knob").Bind(knob_)).Size(144, 72).Bind(track_));
+  Append(ui::Stack(ui::Icon("ui/knob").At(kCenter).Bind(knob_)).Size(144, 72).Bind(track_));
   SetOn(on);
 }
 

@@ -20,7 +20,7 @@ inline constexpr Color kRedInk = Color::Hex(0xc22f2a);
 inline constexpr Color kDim = Color::Hex(0x120e1c, 0.68f);
 
 /// The game's voice: heavy type with an ink outline, which reads on anything.
-inline constexpr TextStyle kOutlinedStyle{.size = 40, .outline = 0.1f, .outlineColor = kInk};
+inline constexpr TextStyle kOutlinedStyle{.size = 40, .outline = 0.1f, .outlineColor = kInk, .outlineDrop = 0.05f};
 inline constexpr TextStyle kHeavyStyle{.size = 38};
 inline constexpr TextStyle kBodyStyle{.font = Font::Body, .size = 36, .lineHeight = 1.22f};
 
