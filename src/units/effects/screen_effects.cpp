@@ -1,0 +1,42 @@
+#include "battle/director/game_manager.h"
+#include "foundation/audio/sound_manager.h"
+#include "foundation/kit/kit.h"
+#include "units/effects/effect_manager.h"
+
+namespace sf {
+namespace {
+
+constexpr int kCoins = 5;
+/// The coins wait this long, and then arrive this far apart.
+constexpr float kCoinBeat = 0.25f;
+constexpr float kCoinSize = 96;
+/// Where the coins go in a battle without a HUD.
+const Vec2 kCounterCorner{80, 70};
+
+}  // namespace
+
+void EffectManager::Flash(Color tint, float seconds) {
+  Canvas* wash = Add<Canvas>(Layer::kScreen);
+  wash->Append(ui::Solid(tint).Cover());
+  wash->FadeTo(0, seconds, Ease::InQuad).OnComplete([wash] { wash->Destroy(); });
+}
+
+void EffectManager::SpawnCoinUseInGame(Vec2 canvasPoint, int value) {
+  Canvas* sky = Add<Canvas>(Layer::kHud + 1);
+  const Vec2 counter = iconGold ? iconGold->Center() : kCounterCorner;
+  for (int number = 1; number <= kCoins; ++number) {
+    Widget* coin = sky->Append(ui::Icon(ui::kGoldIcon, kCoinSize).CenterAt(kTopLeft, canvasPoint));
+    const Vec2 fan = Direction(-90 + 32.0f * (number - 3)) * 150.0f;
+    coin->Sequence()
+        .Append(coin->MoveTo(canvasPoint + fan, kCoinBeat, Ease::OutBack))
+        .Append(coin->MoveTo(counter, kCoinBeat * number, Ease::InQuad))
+        .OnComplete([=] {
+          SoundManager::Instance()->PlaySfxOverride("rewards/gold");
+          if (number < kCoins) return coin->Destroy();
+          Battle().playerUnit->commander->AddGold(value);
+          sky->Destroy();
+        });
+  }
+}
+
+}  // namespace sf
