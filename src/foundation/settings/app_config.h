@@ -48,7 +48,7 @@ class AppConfig : public Singleton<AppConfig> {
 
   int defaultPvpLevelUnlock = 5;
   int initialAdLevelConstant = 5;
-  int interFrequencyTime = 120;
+  int interFrequencyTime = 45;
   /// Every this many interstitials, the offer to remove them shows instead.
   int interAdTimeToDisplay = 4;
   /// Battles show the banner from this campaign level on.
