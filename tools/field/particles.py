@@ -167,7 +167,23 @@ WEATHER = {
 }
 
 
+def shower(image, rate, life, color, size, speed, direction, y, height, **more):
+    """Weather that a booster brings over the view for a moment."""
+    return {"images": [image], "duration": 1.1, "rate": rate, "life": life, "colors": passing(color), "local": True,
+            "area": [30, height], "offset": [0, y], "size": [size * 0.55, size], "speed": [speed * 0.7, speed],
+            "direction": direction, **more}
+
+
+SHOWERS = {
+    "coin_rain": [shower("field/coin", 90, 1.3, "#ffffff", 0.8, 5, [-95, -85], 7, 2, gravity=8, **TUMBLE),
+                  shower("fx/sparkle", 50, 0.5, "#fff6b0", 1, 1, -90, 1, 9)],
+    "blizzard": [shower("fx/sparkle", 130, 1.1, "#ffffff", 1, 8, [-40, -25], 2, 11, **TUMBLE),
+                 shower("fx/dot", 260, 1, "#e0f7ff", 1, 12, [-35, -20], 2, 11)],
+    "downpour": [shower("fx/spark", 520, 0.4, "#c8dcff", 1.2, 22, -105, 3, 12, align=True)],
+}
+
+
 def build():
-    for folder, effects in (("fx", EFFECTS), ("weather", WEATHER)):
+    for folder, effects in (("fx", EFFECTS | SHOWERS), ("weather", WEATHER)):
         for name, emitters in effects.items():
             document(f"particles/{folder}/{name}", {"emitters": emitters})

@@ -72,6 +72,8 @@ class GameEventManager : public Singleton<GameEventManager> {
   Signal<> EvtShowOrderRetreat;
   Signal<> EvtShowOrderDefense;
   Signal<> EvtShowTutorialBooster;
+  /// A booster has been fired from the bar.
+  Signal<> EvtUseBooster;
   /// A unit of the player has spawned, or has been hit.
   Signal<UnitType> EvtSpawnUnit;
   Signal<> EvtGoalGetHIt;

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/game_data.h"
+#include "online/analytics/global_event_manager.h"
 
 namespace sf {
 
@@ -47,6 +48,7 @@ std::string BoosterManager::PowerupUse() const {
 void BoosterManager::AddToDict(PowerupName booster) {
   const auto entry = std::ranges::find(dictUse_, booster, &std::pair<PowerupName, int>::first);
   ++(entry != dictUse_.end() ? *entry : dictUse_.emplace_back(booster, 0)).second;
+  GlobalEventManager::Instance()->OnPowerupUse(booster, PlayerData::Instance()->SelectLevel());
 }
 
 void BoosterManager::Prolong(PowerupName booster, float duration, Action end) {

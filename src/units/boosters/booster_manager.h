@@ -9,6 +9,9 @@
 
 namespace sf {
 
+/// The sound of the boosters that have none of their own.
+inline constexpr std::string_view kBoostClip = "rewards/upgrade";
+
 /// Makes boosters happen in a battle, for the player and for a PvP opponent, and keeps count of their uses. Paying for
 /// them is the booster bar's business. Durations are game seconds; a booster that is used again starts its period anew.
 class BoosterManager : public Singleton<BoosterManager> {
@@ -68,8 +71,6 @@ class BoosterManager : public Singleton<BoosterManager> {
   void EnemyMinerGoldRush();
 
  private:
-  using Units = std::vector<UnitBase*>;
-
   /// Counts and reports a use.
   void AddToDict(PowerupName booster);
   /// Calls `end` after `duration`, in place of the end that this booster had coming.

@@ -4,6 +4,7 @@
 #include "battle/director/game_manager.h"
 #include "foundation/game_data.h"
 #include "foundation/kit/kit.h"
+#include "online/analytics/global_event_manager.h"
 #include "units/boosters/booster_manager.h"
 
 namespace sf {
@@ -43,6 +44,7 @@ void BooterPowerUp::Refresh() {
 void BooterPowerUp::HandleOnClick() {
   Powerup& booster = Record();
   if (booster.Amount() <= 0 || Battle().IsOver()) return;
+  GlobalEventManager::Instance()->OnUseBooster(booster.name, PlayerData::Instance()->SelectLevel());
   booster.SetAmount(booster.Amount() - 1);
   CountDownFrom(std::rint(booster.duration + secondsLeft_));
   Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "engine/render/image.h"
 #include "engine/render/particles.h"
 
 namespace sf {
@@ -73,8 +74,15 @@ class EffectManager : public Singleton<EffectManager> {
 
   /// Washes the field, but not the HUD, in a colour that fades over `seconds`.
   void Flash(Color tint, float seconds);
+  /// Weather that passes over the view, wherever that looks.
+  void Shower(std::string_view particles);
+  /// Names what has just happened, for a moment, in place of the last such call.
+  void Announce(Image icon, std::string text);
   /// Five coins fly from a point of the canvas to the gold counter. The last adds `value` to the player's battle gold.
   void SpawnCoinUseInGame(Vec2 canvasPoint, int value);
+
+ private:
+  Handle<Widget> announcement_;
 };
 
 }  // namespace sf

@@ -1,4 +1,5 @@
 #include "battle/director/game_manager.h"
+#include "engine/render/camera.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/kit/kit.h"
 #include "units/effects/effect_manager.h"
@@ -19,6 +20,22 @@ void EffectManager::Flash(Color tint, float seconds) {
   Canvas* wash = Add<Canvas>(Layer::kScreen);
   wash->Append(ui::Solid(tint).Cover());
   wash->FadeTo(0, seconds, Ease::InQuad).OnComplete([wash] { wash->Destroy(); });
+}
+
+void EffectManager::Shower(std::string_view particles) { SpawnBurst(particles, {})->SetParent(Camera::Instance()); }
+
+void EffectManager::Announce(Image icon, std::string text) {
+  if (announcement_) announcement_->Destroy();
+  announcement_ = Add<Canvas>(Layer::kHud);
+  Widget* banner = announcement_->Append(
+      ui::Row(ui::Icon(icon, 132), ui::Value(std::move(text)).TextSize(68).Tint(kGoldText)).CenterAt(kTop, {0, 290}));
+  banner->scale = Vec2(0);
+  banner->Sequence()
+      .Append(banner->ScaleTo(1, 0.3f, Ease::OutBack))
+      .Wait(1.1f)
+      .Append(banner->FadeTo(0, 0.3f))
+      .OnComplete([this] { announcement_->Destroy(); })
+      .RealTime();
 }
 
 void EffectManager::SpawnCoinUseInGame(Vec2 canvasPoint, int value) {
