@@ -48,7 +48,7 @@ std::string BoosterManager::PowerupUse() const {
 void BoosterManager::AddToDict(PowerupName booster) {
   const auto entry = std::ranges::find(dictUse_, booster, &std::pair<PowerupName, int>::first);
   ++(entry != dictUse_.end() ? *entry : dictUse_.emplace_back(booster, 0)).second;
-  GlobalEventManager::Instance()->OnPowerupUse(booster, PlayerData::Instance()->SelectLevel());
+  GlobalEventManager::Instance()->OnPowerupUse(booster, PlayerData::Instance()->Level());
 }
 
 void BoosterManager::Prolong(PowerupName booster, float duration, Action end) {

@@ -44,7 +44,7 @@ void BooterPowerUp::Refresh() {
 void BooterPowerUp::HandleOnClick() {
   Powerup& booster = Record();
   if (booster.Amount() <= 0 || Battle().IsOver()) return;
-  GlobalEventManager::Instance()->OnUseBooster(booster.name, PlayerData::Instance()->SelectLevel());
+  GlobalEventManager::Instance()->OnUseBooster(booster.name, PlayerData::Instance()->Level());
   booster.SetAmount(booster.Amount() - 1);
   CountDownFrom(std::rint(booster.duration + secondsLeft_));
   Refresh();

@@ -27,23 +27,11 @@ T* Ordered(T* effect, int order) {
   return effect;
 }
 
-StatusOrder* Hang(std::string_view particles, Node& parent) {
-  return Ordered(Spawn<StatusOrder>(particles, {}, &parent), kAboveUnit);
-}
+StatusOrder* Hang(std::string_view particles, Node& parent) { return Spawn<StatusOrder>(particles, {}, &parent); }
 
 float SizeOf(const UnitBase& unit) { return unit.type == UnitType::GIANT ? kGiantAuraScale : 1; }
 
 }  // namespace
-
-void StatusOrder::OnEnable() {
-  despawnWhenDone = false;
-  Particles::OnEnable();
-}
-
-void StatusOrder::DieDown() {
-  Stop();
-  despawnWhenDone = true;
-}
 
 StatusOrder* EffectManager::SpawnPoisonEffect(UnitBase& unit) { return Hang("fx/poison", unit.BodyPivot()); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/render/image.h"
-#include "engine/render/particles.h"
+#include "units/status/status_order.h"
 
 namespace sf {
 
@@ -11,18 +11,6 @@ class Widget;
 
 /// The auras of boosters, as UnitBase::EnableBoosterVFX takes them.
 enum AuraKind { kRageAura, kSpearAura, kGiantAura, kMinerAura };
-
-/// The looping particles of a status or an aura. They hang on their unit, and so are drawn just above it.
-class StatusOrder : public Particles {
- public:
-  using Particles::Particles;
-
-  /// Stops emitting, and returns to the pool once the last particle has gone. Despawn returns it at once.
-  void DieDown();
-
- private:
-  void OnEnable() override;
-};
 
 /// Places the battle's effects. All that is on the field comes from the pools and returns by itself, unless it is
 /// handed to the caller; what hangs on a unit returns with the unit at the latest. Points are in the world.
