@@ -51,11 +51,11 @@ class EnemyControl : public Singleton<EnemyControl, Commander> {
   void TrainFormation(bool isFree);
   void TrainTreasureGuard();
   UnitType DecideWhichUnitToBuild() const;
-  UnitType WithoutForbiddenGiant(UnitType type) const;
   bool TrainUnit(UnitType type, bool isFree = false);
   void AdvanceTraining();
 
   void ChooseOrder();
+  Situation Survey() const;
   void BeginAttack();
   void AnnounceAttack();
 
@@ -82,7 +82,7 @@ class EnemyControl : public Singleton<EnemyControl, Commander> {
   Thresholds thresholds_;
   float maxAttackValue_ = 0;
   float tempPower_ = 0;
-  int attackWaves_ = 0;
+  bool hasAttacked_ = false;
 
   int waveNumber_ = 0;
   float reinforcementPause_ = 0;

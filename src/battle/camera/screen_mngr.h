@@ -29,7 +29,7 @@ class ScreenMngr : public Singleton<ScreenMngr> {
   bool IsSweeping() const { return isSweeping_; }
 
   // Each move takes a second of game time, and replaces the one before.
-  void MoveToEnemyGoal();
+  Task MoveToEnemyGoal();
   /// Then has the reinforcement message shown.
   Task MoveToEnemyGoalRefocement();
   /// `onArrival` runs once, even if the move is cut short.
@@ -47,7 +47,8 @@ class ScreenMngr : public Singleton<ScreenMngr> {
 
  private:
   void Update() override;
-  Tween Glide(float x, float seconds = 1);
+  /// Ends on arrival, or when another glide takes over.
+  Task Glide(float x, float seconds = 1);
   void SetX(float x);
   void StepZoom();
   void FinishSweep();

@@ -1,0 +1,117 @@
+#include "battle/camera/screen_mngr.h"
+
+#include "battle/camera/camera_shake.h"
+#include "battle/commanders/player_control.h"
+#include "battle/director/game_event_manager.h"
+#include "battle/director/game_manager.h"
+#include "engine/render/camera.h"
+#include "foundation/game_data.h"
+#include "foundation/popups/popup_manager.h"
+
+namespace sf {
+namespace {
+
+/// How far the view may reach beyond the field's ends.
+constexpr float kOverhang = 0.6f;
+constexpr float kEndlessOverhang = 3.2f;
+
+// Where the view stops short of a statue.
+constexpr float kSweepX = Field::kStatueX - 3;
+constexpr float kStatueViewX = Field::kStatueX - 4;
+constexpr float kPortalViewX = Field::kPortalX - 4;
+
+constexpr float kSweepPause = 1;
+constexpr float kSweepBackSeconds = 2;
+
+constexpr float kZoomStep = 0.05f;
+constexpr float kWideZoom = 8;
+
+bool IsInPlay() { return Battle().isPlaying && !PopupManager::Instance()->HasPopupShowing(); }
+
+}  // namespace
+
+ScreenMngr::ScreenMngr() : camera_(Add<CameraShake>()->Add<Camera>()) { camera_->halfHeight = CAMERA_DEFAULT_ZOOM; }
+
+float ScreenMngr::CameraLimit() const {
+  const bool isEndless = GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+  const float spare = (Field::FIELD_W - camera_->View().Size().x) / 2;
+  return std::max(0.0f, spare + (isEndless ? kEndlessOverhang : kOverhang));
+}
+
+void ScreenMngr::SetX(float x) { position.x = std::clamp(x, -CameraLimit(), CameraLimit()); }
+
+void ScreenMngr::Update() {
+  if (IsInPlay()) {
+    if (!block_ && !isSweeping_) HandleInput();
+    StepZoom();
+  }
+  // A zoom or a resized window may have moved the limit.
+  SetX(position.x);
+}
+
+void ScreenMngr::StepZoom() {
+  if (zoomDirection_ == 0) return;
+  camera_->halfHeight += zoomDirection_ * kZoomStep;
+  const bool widens = zoomDirection_ > 0;
+  if (widens ? camera_->halfHeight > kWideZoom : camera_->halfHeight <= CAMERA_DEFAULT_ZOOM) {
+    isWidened_ = widens;
+    zoomDirection_ = 0;
+  }
+}
+
+Task ScreenMngr::Glide(float x, float seconds) {
+  glide_.Kill();
+  cameraSpeed_ = 0;
+  const Tween glide = TweenValue(position.x, x, seconds, [this](float value) { SetX(value); });
+  glide_ = glide;
+  co_await Until([&] { return !glide.IsRunning(); });
+}
+
+Task ScreenMngr::ActiveScreen() {
+  isSweeping_ = true;
+  co_await Until(IsInPlay);
+  co_await Glide(kSweepX);
+  co_await Seconds(kSweepPause);
+  if (!Battle().IsOver()) co_await Glide(-kSweepX, kSweepBackSeconds);
+  isSweeping_ = false;
+  if (!Battle().IsOver()) FinishSweep();
+}
+
+void ScreenMngr::FinishSweep() {
+  GlobalSetting& game = *GlobalSetting::Instance();
+  GameEventManager& events = BattleEvents();
+  game.EvtChangeScene(GAME_SCREEN::GAME);
+  events.EvtSweepEnded();
+  switch (game.STATUS) {
+    case PLAYER_STATUS::PLAYING_STORY:
+      Battle().ShowHelp();
+      break;
+    case PLAYER_STATUS::PLAYING_ENDLESS:
+      Battle().ShowHelp();
+      events.EvtOfferAdvantage();
+      break;
+    case PLAYER_STATUS::PLAYING_DAILY_COMBAT:
+    case PLAYER_STATUS::PLAYING_DAILY_SURVIVAL:
+      // Elsewhere this waits for the level's message to close, but a challenge has none.
+      PlayerControl::Instance()->CheckAdvantage();
+      events.EvtOfferAdvantage();
+      break;
+    default:
+      break;
+  }
+}
+
+Task ScreenMngr::MoveToEnemyGoal() { return Glide(Battle().enemyUnit->goal ? kStatueViewX : kPortalViewX); }
+
+Task ScreenMngr::MoveToEnemyGoalRefocement() {
+  co_await MoveToEnemyGoal();
+  if (Battle().Level_Type() != LevelType::kSurvival2 && !Battle().IsOver()) BattleEvents().EvtReinforcementMessage();
+}
+
+Task ScreenMngr::MoveToMyGoal(Action onArrival) {
+  if (GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL)) SubSize();
+  co_await Glide(-kStatueViewX);
+  if (onArrival) onArrival();
+}
+
+}  // namespace sf
