@@ -2,9 +2,7 @@
 
 #include "battle/commanders/player_control.h"
 #include "battle/director/game_manager.h"
-#include "battle/pvp/pvp_level_data.h"
-#include "foundation/game_data.h"
-#include "units/statue_skins/skin_statue_manager.h"
+#include "units/statues/skin_statue_manager.h"
 
 namespace sf {
 namespace {
@@ -22,9 +20,7 @@ void EnemyControl::Setup(const Level& level) {
   startMiner_ = level.start_miner;
   peaceTimeLeft_ = level.enemy_freeze_time;
   MAX_NUMBER_OF_UNIT = level.enemy_max_population;
-  if (GlobalSetting::Instance()->CheckMode(PLAY_MODE::PVP)) {
-    PvpLevelData::Instance()->GetOpponentSkinStatueBase()->UpdateEnemyControl(*this);
-  }
+  if (const SkinStatueBase* statue = StatueSkinOf(true)) statue->UpdateEnemyControl(*this);
 
   thresholds_ = {.attack = level.GetAttackValue(1),
                  .breakOff = level.GetAttackValue(2),

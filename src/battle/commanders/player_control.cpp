@@ -3,11 +3,13 @@
 #include "battle/ai/enemy_control.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
+#include "battle/unit/unit_base.h"
 #include "engine/platform/store.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/game_data.h"
 #include "foundation/storage/keys.h"
-#include "units/statue_skins/skin_statue_manager.h"
+#include "units/boosters/booster_manager.h"
+#include "units/statues/skin_statue_manager.h"
 
 namespace sf {
 namespace {
@@ -70,7 +72,7 @@ void PlayerControl::TrainUnit(UnitType type) {
     return;
   }
   BattleEvents().EvtTrainUnit(type);
-  Battle().SpawnUnit(type, false);
+  Battle().SpawnUnit(type, false)->marchFactor = static_cast<float>(BoosterManager::Instance()->rateSpeedTrain);
   ++record_.built[type];
   if (Mimic() && !Mimic()->IsUnitNumberLimit()) Battle().SpawnUnit(type, true);
   AddGold(-CostOf(type));

@@ -5,7 +5,7 @@
 #include "foundation/army/power_score.h"
 #include "foundation/game_data.h"
 #include "foundation/util/lists.h"
-#include "units/statue_skins/skin_statue_manager.h"
+#include "units/statues/skin_statue_manager.h"
 
 namespace sf {
 namespace {

@@ -3,7 +3,7 @@
 #include "foundation/game_data.h"
 #include "foundation/levels/generated_levels.h"
 #include "foundation/tables/table.h"
-#include "units/statue_skins/skin_statue_manager.h"
+#include "units/statues/skin_statue_manager.h"
 
 namespace sf {
 namespace {
