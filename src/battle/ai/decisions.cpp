@@ -38,7 +38,9 @@ GlobalOrder AnswerAttack(const Situation& now, const Thresholds& thresholds) {
 
 }  // namespace
 
-bool CheckUnitAllowed(const Level& level, UnitType type) { return FindBy(level.enemyUnits, &ReinforceUnit::type, type); }
+bool CheckUnitAllowed(const Level& level, UnitType type) {
+  return FindBy(level.enemyUnits, &ReinforceUnit::type, type);
+}
 
 UnitType CounterPick(const Level& level, UnitType playerStrongest, float roll) {
   // A player without fighters is answered as one with swordsmen.

@@ -26,18 +26,13 @@ void EnemyControl::ChooseOrder() {
   switch (aiType) {
     case AIType::NORMAL:
     case AIType::RANDOM:
-    case AIType::PVP:
-      SetGlobalOrder(DecideWhichOrderToGive(Survey(), thresholds_));
-      break;
+    case AIType::PVP: SetGlobalOrder(DecideWhichOrderToGive(Survey(), thresholds_)); break;
     case AIType::DEBUG_F2_A_MOVE:
     case AIType::DAILY_SURVIVAL:
-    case AIType::DAILY_TREASURE:
-      SetGlobalOrder(IsPeaceOver() ? GlobalOrder::ATTACK : GlobalOrder::DEFEND);
-      break;
+    case AIType::DAILY_TREASURE: SetGlobalOrder(IsPeaceOver() ? GlobalOrder::ATTACK : GlobalOrder::DEFEND); break;
     case AIType::DEBUG_LAZY:
     case AIType::DEBUG_MIMIC:
-    case AIType::TUTORIAL:
-      break;
+    case AIType::TUTORIAL: break;
   }
 }
 

@@ -58,8 +58,7 @@ void EnemyControl::ChooseTraining() {
       break;
     case AIType::DEBUG_LAZY:
     case AIType::DEBUG_MIMIC:
-    case AIType::TUTORIAL:
-      break;
+    case AIType::TUTORIAL: break;
   }
 }
 
@@ -114,7 +113,8 @@ void EnemyControl::AdvanceTraining() {
   // A unit that is ready when the population is full is lost, and its gold with it.
   if (trainingTimeLeft_ > 0 || IsUnitNumberLimit()) return;
 
-  const bool hasWorkForMiner = army_.Number(UnitType::MINER) < lvData_->enemy_miner_limit && !Battle().goldPiles.empty();
+  const bool hasWorkForMiner =
+      army_.Number(UnitType::MINER) < lvData_->enemy_miner_limit && !Battle().goldPiles.empty();
   if (unitTraining_ == UnitType::MINER && !hasWorkForMiner) {
     TrainUnit(DecideWhichUnitToBuild());
   } else if (unitTraining_ != UnitType::MINER && aiType == AIType::DAILY_SURVIVAL) {

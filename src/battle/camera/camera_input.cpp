@@ -12,7 +12,8 @@ constexpr float kZoomPerPinchPixel = 0.03f;
 
 /// The dead, and those thrown off their feet, are not to be torn out of their states.
 void Instruct(UnitBase* unit, UnitState state) {
-  if (unit && unit->live && unit->state != UnitState::DISABLED && unit->state != UnitState::RECOVER) unit->state = state;
+  if (unit && unit->live && unit->state != UnitState::DISABLED && unit->state != UnitState::RECOVER)
+    unit->state = state;
 }
 
 bool TakesOrders(const UnitBase& unit) {

@@ -83,9 +83,7 @@ void ScreenMngr::FinishSweep() {
   game.EvtChangeScene(GAME_SCREEN::GAME);
   events.EvtSweepEnded();
   switch (game.STATUS) {
-    case PLAYER_STATUS::PLAYING_STORY:
-      Battle().ShowHelp();
-      break;
+    case PLAYER_STATUS::PLAYING_STORY: Battle().ShowHelp(); break;
     case PLAYER_STATUS::PLAYING_ENDLESS:
       Battle().ShowHelp();
       events.EvtOfferAdvantage();
@@ -96,8 +94,7 @@ void ScreenMngr::FinishSweep() {
       PlayerControl::Instance()->CheckAdvantage();
       events.EvtOfferAdvantage();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -6,28 +6,18 @@ namespace sf {
 // boss from calling for help.
 float UnitScoreFactor(UnitType type) {
   switch (type) {
-    case UnitType::MINION:
-      return 0.3f;
-    case UnitType::SWORD:
-      return 1;
-    case UnitType::ARCHER:
-      return 1.25f;
-    case UnitType::SPEAR:
-      return 3;
-    case UnitType::MAGE:
-      return 4;
-    case UnitType::GIANT:
-      return 6;
+    case UnitType::MINION: return 0.3f;
+    case UnitType::SWORD: return 1;
+    case UnitType::ARCHER: return 1.25f;
+    case UnitType::SPEAR: return 3;
+    case UnitType::MAGE: return 4;
+    case UnitType::GIANT: return 6;
     case UnitType::BOSS_ARCHER:
-    case UnitType::BOSS_MAGE:
-      return 8;
+    case UnitType::BOSS_MAGE: return 8;
     case UnitType::BOSS_SWORDMAN:
-    case UnitType::BOSS_SPEARMAN:
-      return 10;
-    case UnitType::BOSS_GIANT:
-      return 15;
-    default:
-      return 0;
+    case UnitType::BOSS_SPEARMAN: return 10;
+    case UnitType::BOSS_GIANT: return 15;
+    default: return 0;
   }
 }
 

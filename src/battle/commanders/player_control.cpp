@@ -49,7 +49,8 @@ void PlayerControl::Setup(const Level& level) {
 void PlayerControl::SpawnStartArmy() {
   for (const UnitType type : kTrainableTypes) {
     if (type == UnitType::MAGE) continue;
-    const int byTalents = static_cast<int>(DataManager::Instance()->Character(type).TalentTotal(TalentEffect::UNITSTART));
+    const int byTalents =
+        static_cast<int>(DataManager::Instance()->Character(type).TalentTotal(TalentEffect::UNITSTART));
     const int count = byTalents + (type == UnitType::MINER ? startMiner_ : 0);
     for (int i = 0; i < count; ++i) Battle().SpawnUnit(type, false);
   }
@@ -84,12 +85,8 @@ void PlayerControl::SetGlobalOrder(GlobalOrder order, bool isPlaySfx) {
   if (isPlaySfx) PlayOrderSound(order);
 
   switch (order) {
-    case GlobalOrder::RETREAT:
-      ++record_.OrderRetreatTimes;
-      break;
-    case GlobalOrder::DEFEND:
-      ++record_.OrderDefenseTimes;
-      break;
+    case GlobalOrder::RETREAT: ++record_.OrderRetreatTimes; break;
+    case GlobalOrder::DEFEND: ++record_.OrderDefenseTimes; break;
     case GlobalOrder::ATTACK:
       ++record_.OrderAttackTimes;
       EnemyControl::Instance()->SaveTempPower();

@@ -19,7 +19,8 @@ PlayerUnitOrderBoardUI::PlayerUnitOrderBoardUI() {
   anchor = pivot = kTop;
   position.y = 230;
 
-  Append(ui::Stack().Background("controls/card").Size(146, 156).Padding(0, 0, 10, 14).Margin(0, 0, 12, 0).Bind(imgUnit_));
+  Append(
+      ui::Stack().Background("controls/card").Size(146, 156).Padding(0, 0, 10, 14).Margin(0, 0, 12, 0).Bind(imgUnit_));
   Append(ui::Make<OrderButtons>().Bind(listButtonOrder_));
   Append(ui::Make<CommandButton>(ui::Red, "controls/skull", "order_suicide")
              .Bind(btnSuicide_)

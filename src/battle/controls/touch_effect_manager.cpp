@@ -6,11 +6,6 @@
 #include "foundation/kit/palette.h"
 
 namespace sf {
-namespace {
-
-constexpr float kPixelsPerUnit = 100;
-
-}  // namespace
 
 TouchEffectManager::TouchEffectManager()
     : Canvas(Layer::kTouchFeedback), figure_(Append(ui::Make<Figure>(kPixelsPerUnit, kTopLeft).Fill())) {

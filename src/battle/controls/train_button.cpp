@@ -36,7 +36,7 @@ TrainButton::TrainButton(UnitType unitType) : type(unitType) {
 
   Append(Stack().Background("controls/card").Cover().Bind(face_));
   Append(Stack(UnitPortrait(type, 132)).Fill().Margin(0, 0, 12, kStripHeight - 22));
-  Append(Row(Icon(kGoldIcon, 30), Value().TextSize(30).Lines(1).Bind(txtUnitCost_))
+  Append(ui::Row(Icon(kGoldIcon, 30), Value().TextSize(30).Lines(1).Bind(txtUnitCost_))
              .Gap(4)
              .Background("controls/price_strip")
              .Size(kFill, kStripHeight)

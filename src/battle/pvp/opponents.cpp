@@ -16,12 +16,12 @@ using enum UnitSkin;
 constexpr int kUnitLevelSpread = 2;
 constexpr int kStatueLevelSpread = 2;
 
-const PlayerSkin kMinerSkins{{NONE, 40},  {BRONZE, 20}, {SILVER, 14}, {GOLD, 10}, {STONE, 6},
-                             {BONE, 4}, {DIAMOND, 2}, {LEAF, 2},    {LOSTTRIBE, 2}};
-const PlayerSkin kFighterSkins{{NONE, 22},       {BRONZE, 18},    {SILVER, 14},    {GOLD, 10},     {STONE, 8},
-                               {BONE, 7},        {DIAMOND, 3},    {LEAF, 3},       {ICE, 3},       {FIRE, 3},
-                               {DRAGON, 2},      {LOSTTRIBE, 1},  {CHAOSLEGION, 1}, {RISINGTOMB, 1}, {JADEKINGDOM, 1},
-                               {GOLDENARMY, 1},  {BLOODMOON, 1},  {CURSEDPIRATES, 1}};
+const PlayerSkin kMinerSkins{{NONE, 40}, {BRONZE, 20}, {SILVER, 14}, {GOLD, 10},    {STONE, 6},
+                             {BONE, 4},  {DIAMOND, 2}, {LEAF, 2},    {LOSTTRIBE, 2}};
+const PlayerSkin kFighterSkins{{NONE, 22},      {BRONZE, 18},   {SILVER, 14},      {GOLD, 10},      {STONE, 8},
+                               {BONE, 7},       {DIAMOND, 3},   {LEAF, 3},         {ICE, 3},        {FIRE, 3},
+                               {DRAGON, 2},     {LOSTTRIBE, 1}, {CHAOSLEGION, 1},  {RISINGTOMB, 1}, {JADEKINGDOM, 1},
+                               {GOLDENARMY, 1}, {BLOODMOON, 1}, {CURSEDPIRATES, 1}};
 /// In the order of the statue skins' table.
 constexpr std::array<float, 6> kStatueSkinWeights{50, 16, 14, 7, 7, 6};
 
@@ -40,13 +40,15 @@ std::vector<TalentData> GetRandomTalentData(UnitType type, int shownLevel) {
 
   std::vector<TalentData> talents;
   for (const int index : indexes) {
-    if (const TalentData* talent = DataManager::Instance()->talentDatabyIndexType(type, index)) talents.push_back(*talent);
+    if (const TalentData* talent = DataManager::Instance()->talentDatabyIndexType(type, index))
+      talents.push_back(*talent);
   }
   return talents;
 }
 
 int RandomStatueSkin() {
-  const auto* skin = ElementAt(SkinStatueManager::Instance()->GetAllSkinStatue(), LoadRandomByWeight(kStatueSkinWeights));
+  const auto* skin =
+      ElementAt(SkinStatueManager::Instance()->GetAllSkinStatue(), LoadRandomByWeight(kStatueSkinWeights));
   return skin ? (*skin)->ID : 0;
 }
 
