@@ -25,8 +25,12 @@ class [[nodiscard]] ViewOf {
   /// Keeps a handle to it. The handle's type may be that of a widget inside, and then the first such is taken.
   template <class U>
   ViewOf Bind(Handle<U>& handle) {
-    U* self = dynamic_cast<U*>(widget_.get());
-    handle = self ? self : widget_->template Find<U>();
+    if constexpr (std::derived_from<T, U>) {
+      handle = widget_.get();
+    } else {
+      U* self = dynamic_cast<U*>(widget_.get());
+      handle = self ? self : widget_->template Find<U>();
+    }
     return Done();
   }
   // clang-format off
