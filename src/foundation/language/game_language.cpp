@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
+#include "engine/ui/label.h"
 #include "foundation/tables/table.h"
 #include "foundation/util/lists.h"
 
@@ -34,6 +35,7 @@ GameLanguage::GameLanguage() : Singleton("GameLanguage") {
   for (const std::string& feature : ListResources("data/language", ".txt")) {
     for (auto& entry : LoadTable("language/" + feature + ".txt", ReadTexts)) texts_.insert(std::move(entry));
   }
+  Service<Translations>().lookUp = [](std::string_view key) { return Get(key); };
   SetLanguage(StartingLanguage().lang_code);
 }
 
@@ -57,6 +59,7 @@ void GameLanguage::SetLanguage(std::string_view lang_code) {
   if (!language) return;
   current_ = language;
   Prefs().SetString(kLanguageKey, CurrLangCode());
+  ++Service<Translations>().revision;
   evtChangeFont();
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sf {
+
+class Node;
+
+// The steps of the start-up, each in a file of its own beside this one; game.cpp has their order. A step adds its
+// managers to `owner` and makes its connections with it, so that both end with it.
+
+/// Sound, popups and the overlay.
+void StartShell(Node& owner);
+/// Points the shell at the settings and the profile that were just loaded.
+void ConnectShell(Node& owner);
+
+}  // namespace sf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/widget.h"
+#include "foundation/rewards/game_reward.h"
+
+namespace sf {
+
+/// Shows rewards in a burst of light and then pays them. Every list that it is given is paid exactly once: after its
+/// moment on screen, or at once if the game is closed or goes to the background.
+class CollectReward : public Widget {
+ public:
+  CollectReward();
+
+  /// A list that is still showing gives way, but is paid at its own time.
+  void ShowCollect(RewardList rewards);
+
+  /// Pays without any show, and writes the new amounts to the cloud save. Stars and cups pay nothing.
+  static void Claim(const RewardList& rewards);
+
+ private:
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { PayAll(); }
+
+  Task Present(RewardList rewards);
+  void PopIn(Widget& slot, bool collectStar);
+  Task FlyStar(Handle<Widget> from);
+  void PayOldest();
+  void PayAll();
+
+  std::deque<RewardList> unpaid_;
+  Handle<Widget> dim_;
+  Handle<Widget> stage_;
+};
+
+}  // namespace sf
