@@ -90,6 +90,8 @@ class GameManager : public Singleton<GameManager> {
   void OnPlayGame();
 
   void Resume();
+  static void ApplySpeed();
+  void PostBaseArchers();
   void HandleTimeChange();
   void CountDown();
   void TimeOut();

@@ -164,7 +164,7 @@ class UnitBase : public ObjectBase {
   /// The nearest opponent that its orders let it attack. Notes for its whole kind whether there is one.
   virtual UnitBase* FindSuitableEnemy();
   /// The nearest opponent, or their statue if that one hides behind it.
-  UnitBase* FindNearestEnemy();
+  virtual UnitBase* FindNearestEnemy();
   /// The first three opponents in reach, in the order of their list; the rest null.
   std::array<UnitBase*, 3> FindListNearestEnemy() const;
 

@@ -57,6 +57,8 @@ struct Level {
   /// For a loss, and for winning a level again.
   const RewardList& LoseRewards() const { return *loseRewards; }
 
+  bool IsSurvival() const { return type == LevelType::kSurvival1 || type == LevelType::kSurvival2; }
+  bool IsRushHour() const { return type == LevelType::kRushHour || type == LevelType::kRushHour2; }
   bool IsWaveBattle() const { return type == LevelType::kSurvival2 || type == LevelType::kRushHour2; }
   bool HasEnemyStatue() const { return !IsWaveBattle() && type != LevelType::kBoss; }
 

@@ -1,0 +1,40 @@
+#include "battle/battle_scene.h"
+
+#include "battle/ai/enemy_control.h"
+#include "battle/camera/screen_mngr.h"
+#include "battle/commanders/player_control.h"
+#include "battle/controls/army_controls.h"
+#include "battle/controls/player_unit_order_board_ui.h"
+#include "battle/director/game_event_manager.h"
+#include "battle/director/game_manager.h"
+#include "battle/scenery/background.h"
+#include "battle/scenery/campaign_tower.h"
+#include "engine/ui/interface.h"
+#include "foundation/kit/palette.h"
+#include "foundation/settings/global_setting.h"
+#include "units/boosters/booster_manager.h"
+#include "units/effects/effect_manager.h"
+
+namespace sf {
+
+void BuildBattleScene(Node& root) {
+  // The director is made first, so that the others can reach it, and joins last: its start begins the battle.
+  auto director = std::make_unique<GameManager>();
+  root.Add<GameEventManager>();
+  const ScreenMngr* screen = root.Add<ScreenMngr>();
+  root.Add<Background>(screen->CameraLimit());
+  if (GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) root.Add<CampaignTower>();
+
+  root.Add<PlayerControl>();
+  root.Add<EnemyControl>();
+  root.Add<EffectManager>();
+  root.Add<BoosterManager>();
+
+  Canvas* controls = root.Add<Canvas>(Layer::kHud);
+  controls->Append(TrainBar());
+  controls->Append(OrderBar());
+  controls->Add<PlayerUnitOrderBoardUI>();
+  root.Adopt(std::move(director));
+}
+
+}  // namespace sf

@@ -1,0 +1,89 @@
+#include "battle/unit/unit_base.h"
+
+#include "battle/director/game_event_manager.h"
+#include "battle/director/game_manager.h"
+#include "battle/unit/hp_bar.h"
+#include "engine/anim/skeleton.h"
+#include "engine/render/collider.h"
+#include "foundation/game_data.h"
+#include "units/skins/skeleton_skin_database.h"
+#include "units/status/unit_status.h"
+
+namespace sf {
+
+UnitBase::UnitBase(UnitTemplate kind)
+    : type(kind.type),
+      baseData(DataManager::Instance()->Character(kind.type)),
+      template_(std::move(kind)),
+      skeleton_(Add<Skeleton>()),
+      hpBar_(Add<HpBar>()),
+      unitStatus_(Add<UnitStatus>(*this)),
+      collider_(Add<Collider>(Rect{})) {}
+
+UnitBase::~UnitBase() = default;
+
+void UnitBase::Awake() {
+  skeleton_->onEvent.Connect(this, [this](const std::string& event) {
+    if (live) OnActionEvent(event);
+  });
+  BattleEvents().EvtCallReinforce.Connect(this, &UnitBase::HandleCallReinforce);
+}
+
+void UnitBase::EnterField(const SpawnOrder& order) {
+  isEnemy_ = order.isEnemy;
+  side_ = &Battle().Side(isEnemy_);
+  opponents_ = &Battle().Side(!isEnemy_);
+  (type == UnitType::BASE_ARCHER ? side_->baseArchers : side_->units).push_back(this);
+
+  live = true;
+  health = healthMax;
+  hpBar_->Init(isEnemy_, healthMax);
+  displayScale = template_.displayScale;
+  skeleton_->tint = isEnemy_ ? kEnemyTint : kPlayerTint;
+  collider_->SetActive(type != UnitType::GOAL);
+  SetPosition(order.x, order.y, order.z);
+  ResetScale();
+}
+
+void UnitBase::Spawn(const SpawnOrder& order) {
+  state = UnitState::FORMATION;
+  target = lastAttacker_ = nullptr;
+  unitSkin = order.skin;
+  isBoss = order.isBoss;
+  receivedDamage = order.isEnemy ? baseData.EnemyReceivedDamage() : baseData.FinalRecievedDamage();
+  damageMinimized = recoverTime_ = 0;
+  slowFactor = marchFactor = trackTimeScale = skeleton_->timeScale = 1;
+  baseWalkSpeed = template_.baseWalkSpeed;
+  animations = template_.animations;
+  knockSpeed_ = {};
+  needToSelfDefend_ = timeFrozen_ = false;
+  canMove_ = true;
+
+  EnterField(order);
+  Dress();
+  PlayIdleAnimation();
+  side_->formation.AddUnit(*this);
+  side_->commander->UpdateUnitNumber(type, 1);
+  if (isEnemy_ || type == UnitType::BASE_ARCHER) return;
+
+  if (GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) {
+    BattleEvents().EvtEndlessHpAdded(healthMax);
+  }
+  BattleEvents().EvtSpawnUnit(type);
+}
+
+void UnitBase::Dress() {
+  SkeletonSkinDatabase wardrobe(this, unitSkin);
+  skeleton_->SetData(wardrobe.dataAsset);
+  skeleton_->SetSkins(wardrobe.GetSkinmix(type));
+  skinSystem_ = std::move(wardrobe.skinbase);
+  skinSystem_->Spawn(*this);
+}
+
+bool UnitBase::IsStunned() const { return unitStatus_->IsContain(Status::STUN); }
+
+GlobalOrder UnitBase::ArmyOrder() const { return side_->commander->globalOrder; }
+
+GlobalOrder UnitBase::KindOrder() const { return side_->commander->dictUnitOrder[type]; }
+
+}  // namespace sf

@@ -1,0 +1,105 @@
+// How a unit chooses whom to fight, and how it walks there.
+
+#include "battle/director/unit_manager.h"
+#include "battle/unit/unit_base.h"
+#include "engine/anim/skeleton.h"
+#include "engine/core/time.h"
+#include "foundation/settings/global_setting.h"
+
+namespace sf {
+namespace {
+
+constexpr float Z_DISTANCE_MULTIPLIER_SQR = 9;
+/// A kind that is not ordered to attack ignores opponents farther than this beyond the middle.
+constexpr float kOrderLeash = 2.5f;
+/// The reach of a volley, as a multiple of the attack range.
+constexpr float kVolleyReach = 1.25f;
+/// The speed of both the walk and the animation under Freeze Time.
+constexpr float kFrozenSpeed = 0.25f;
+
+float WeightedDistanceSquared(const ObjectBase& a, const ObjectBase& b) {
+  const float dx = a.x - b.x;
+  const float dz = a.z - b.z;
+  return dx * dx + Z_DISTANCE_MULTIPLIER_SQR * dz * dz;
+}
+
+bool IsStatus(PLAYER_STATUS status) { return GlobalSetting::Instance()->CheckStatus(status); }
+
+}  // namespace
+
+float UnitBase::RangeToAPoint(FieldPoint point) const { return glm::length(Vec2(point.x - x, point.z - z)); }
+
+float UnitBase::RangeToTargetWithZPenalty(const ObjectBase& other) const {
+  return std::sqrt(WeightedDistanceSquared(*this, other));
+}
+
+UnitBase* UnitBase::FindNearestEnemy() {
+  UnitBase* nearest = nullptr;
+  UnitBase* statue = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (UnitBase* foe : opponents_->units) {
+    if (foe->type == UnitType::GOAL) {
+      if (foe->IsStanding()) statue = foe;
+    } else if (const float distance = WeightedDistanceSquared(*this, *foe); distance < best && foe->IsStanding()) {
+      best = distance;
+      nearest = foe;
+    }
+  }
+  needToSelfDefend_ = best < selfDefendRange * selfDefendRange;
+  const bool isExposed = nearest && Field::Forward(isEnemy_) * nearest->x <= Field::SAFE_X;
+  return isExposed || !statue ? nearest : statue;
+}
+
+UnitBase* UnitBase::FindSuitableEnemy() {
+  UnitBase* foe = FindNearestEnemy();
+  if (foe && KindOrder() != GlobalOrder::ATTACK) {
+    const float leash = IsStatus(PLAYER_STATUS::PLAYING_DAILY_COMBAT) ? 0 : kOrderLeash;
+    if (Field::Forward(isEnemy_) * foe->x > leash) foe = nullptr;
+  }
+  // A kind that is not fighting yet starts a fight only from its ranks.
+  bool& engaged = side_->engaged[type];
+  engaged = foe && (engaged ? Field::InPlayZone(foe->x) : state == UnitState::FORMATION);
+  return engaged ? foe : nullptr;
+}
+
+std::array<UnitBase*, 3> UnitBase::FindListNearestEnemy() const {
+  std::array<UnitBase*, 3> found{};
+  size_t count = 0;
+  for (UnitBase* foe : opponents_->units) {
+    if (foe->IsStanding() && RangeToTargetWithZPenalty(*foe) <= kVolleyReach * attackRange) found[count++] = foe;
+    if (count == found.size()) break;
+  }
+  return found;
+}
+
+float UnitBase::WalkSpeed() const { return timeFrozen_ ? kFrozenSpeed : walkSpeed * slowFactor * marchFactor; }
+
+bool UnitBase::MoveToward(FieldPoint point, bool prioritizeZ, float overrideSpeed) {
+  const bool isRooted = !canMove_ && isEnemy_ && IsStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+  const float step = Time::Delta() * (overrideSpeed != 0 ? overrideSpeed : isRooted ? 0 : WalkSpeed());
+  FaceToward(point.x);
+
+  const float distance = RangeToAPoint(point);
+  if (distance < step || distance == 0) {
+    x = point.x;
+    z = point.z;
+    return step > 0;
+  }
+  Vec2 course = Vec2(point.x - x, point.z - z) / distance;
+  const bool isShallow = std::abs(course.y) > 0.001f && std::abs(course.y) < std::abs(course.x);
+  if (prioritizeZ && isShallow) course = glm::sign(course) * 0.5f;
+  x += step * course.x;
+  z += step * course.y;
+  return false;
+}
+
+void UnitBase::LockByFreezeBooster() {
+  timeFrozen_ = true;
+  if (live) skeleton_->timeScale = kFrozenSpeed;
+}
+
+void UnitBase::UnLockByFreezeBooster() {
+  if (std::exchange(timeFrozen_, false)) skeleton_->timeScale = 1;
+}
+
+}  // namespace sf
