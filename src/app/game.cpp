@@ -13,12 +13,14 @@ using Step = void (*)(Node& owner);
 /// Run once, in this order, when the game's data has been loaded. What they make lasts until the game is closed.
 constexpr Step kLaunchSteps[] = {
     StartShell,
+    StartOnline,
 };
 
 /// Run after those, and again whenever another profile is loaded: for whatever remembers stored values, or listens to
 /// the managers of game_data.h.
 constexpr Step kProfileSteps[] = {
     ConnectShell,
+    ConnectOnline,
 };
 
 /// The root of everything that outlives scenes because a step made it.

@@ -12,4 +12,9 @@ void StartShell(Node& owner);
 /// Points the shell at the settings and the profile that were just loaded.
 void ConnectShell(Node& owner);
 
+/// Analytics, adverts, the cloud save and the account, and the hooks that lead to them.
+void StartOnline(Node& owner);
+/// Applies the remote configuration to the settings that were just loaded, and checks a remembered login.
+void ConnectOnline(Node& owner);
+
 }  // namespace sf

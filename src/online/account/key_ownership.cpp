@@ -17,7 +17,9 @@ constexpr std::string_view kSyncedTexts[] = {"key_time_spin"};
 
 constexpr std::string_view kOtherKeys[] = {
     // The profile and the army
-    "achiecement", "amount_upgrade_technology", "complete_all_level", "highest_*", "key_*", "PASS_LEVEL_*", "power_up",
+    "achiecement", "amount_upgrade_technology", "Attempts_Level_*", "FIRST_WIN", "RECEIVED_CHEST_LEVEL_*",
+    "complete_all_level", "highest_*", "key_*", "PASS_LEVEL_*", "player_more_advantages",
+    "power_up",
     "RANK_POINT", "RESAVE", "selected_level", "SKIN_*", "STAR_*", "statue_upgrade", "TECHNOLOGY", "unit_*",
     "UpdateMisson",
     // Settings and remote configuration
@@ -28,11 +30,12 @@ constexpr std::string_view kOtherKeys[] = {
     "ADS_*", "BOUGHT_PACK_*", "count_total_iap", "COUNT_*", "FB_INTER_AD_COUNT", "GOLD_EARN_RATE", "iap_*",
     "INTER_AD_COUNT", "REWARD_VIDEO_COUNT", "show_ads", "Total_Revenue", "Video_Rewarded", "watch_video_confirm",
     // Gifts and their days
-    "daily_gift", "day7", "FIRST_TIME_*", "FREE_*", "HOUR_GIFT_*", "last_daily_gift", "LAST_*", "LIST_REWARD_*",
+    "CHECK_RANDOM_PACK", "SHOW_PACKS", "daily_gift", "day7", "FIRST_TIME_*", "FREE_*", "HOUR_GIFT_*",
+    "last_daily_gift", "LAST_*", "LIST_REWARD_*",
     "SetUpDay0", "WEEKLY_GIFTS_DAY_*",
     // The account and the online screens
     "channel_android_exist", "conquer_player_*", "fist_FB_login", "KEY_*", "last_facebook_login_id", "review",
-    "SAVEKEY_PrefsOnline", "sync_progress_*",
+    "pvp_daily_*", "SAVEKEY_PrefsOnline", "sync_progress_*",
     // Tutorials
     "Complete_*", "Support_Booster_level_*", "suportTut5", "TUTORIAL_*", "unlockTut*"};
 // clang-format on

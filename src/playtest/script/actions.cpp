@@ -28,8 +28,6 @@ const ScriptCommand kSet("set", [](Driver& driver, Words words) {
 
 const ScriptCommand kStart("start", Bare(&Driver::Start));
 const ScriptCommand kRestart("restart", Bare(&Driver::Restart));
-const ScriptCommand kOffline("offline", Bare([](Driver& driver) { driver.SetOnline(false); }));
-const ScriptCommand kOnline("online", Bare([](Driver& driver) { driver.SetOnline(true); }));
 
 const ScriptCommand kWait("wait", [](Driver& driver, Words words) {
   driver.Wait(ReadNumber(OnlyWord(words, "wait SECONDS")));

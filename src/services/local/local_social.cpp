@@ -3,7 +3,6 @@
 #include <random>
 
 #include "engine/core/format.h"
-#include "engine/core/log.h"
 #include "services/local/event_journal.h"
 #include "services/local/local_network.h"
 #include "services/local/portrait.h"
@@ -42,7 +41,7 @@ void LocalSocial::LogIn(const std::vector<std::string>&, OnReply<> done) {
   const auto answer = [this, done](std::optional<std::string> name) {
     Network().Request(ServiceKind::Social, done, [&] {
       if (!name) throw Refusal("The login was cancelled");
-      Remember(IssueToken(*name));
+      LogInAs(*name);
     });
   };
   const OnReply<std::vector<LocalAccount>> ask = [answer, done](const auto& accounts) {
@@ -97,11 +96,12 @@ void LocalSocial::LogAppEvent(const std::string& name, double valueToSum, const 
   Service<EventJournal>().Record(entry);
 }
 
-AccessToken LocalSocial::IssueToken(const std::string& name) {
+void LocalSocial::LogInAs(const std::string& name) {
   const std::string token = RandomToken();
   database_->Run("INSERT OR IGNORE INTO accounts (name) VALUES (?)", {name});
   database_->Run("INSERT INTO tokens SELECT ?, id FROM accounts WHERE name = ?", {token, name});
-  return {token, UserIdOf(token)};
+  session_ = {token, UserIdOf(token)};
+  RememberSession();
 }
 
 std::string LocalSocial::UserIdOf(const std::string& token) {
@@ -110,8 +110,7 @@ std::string LocalSocial::UserIdOf(const std::string& token) {
   return std::to_string(NumberOf(rows[0][0]));
 }
 
-void LocalSocial::Remember(AccessToken session) {
-  session_ = std::move(session);
+void LocalSocial::RememberSession() const {
   const std::filesystem::path path = DeviceFile(kSessionFile);
   if (path.empty()) return;
   std::ofstream file(path);

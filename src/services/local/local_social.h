@@ -26,13 +26,13 @@ class LocalSocial final : public SocialService {
   void ActivateApp() override;
   void LogAppEvent(const std::string& name, double valueToSum, const EventParameters& parameters) override;
 
-  /// A fresh token for the account of that name, which is made if there is none.
-  AccessToken IssueToken(const std::string& name);
+  /// Logs in, without asking, to the account of that name, which is made if there is none.
+  void LogInAs(const std::string& name);
   /// Whose token it is. Throws a Refusal at one that was never issued, or was given back.
   std::string UserIdOf(const std::string& token);
 
  private:
-  void Remember(AccessToken session);
+  void RememberSession() const;
   int64_t LoggedInUser();
 
   LazyDatabase database_;
