@@ -11,7 +11,8 @@ class Goal;
 class Miner;
 class Row;
 
-/// A look for a side's statue, with the bonus that it gives the side. By itself it is the plain statue, which gives none.
+/// A look for a side's statue, with the bonus that it gives the side. By itself it is the plain statue, which gives
+/// none.
 class SkinStatueBase {
  public:
   static constexpr int kDefaultId = 1;
@@ -30,7 +31,7 @@ class SkinStatueBase {
   std::string statueName;
   std::string description;
   /// A skin of the skeleton "statue".
-  std::string skeletonSkinName;
+  std::string skeletonSkinName = "tuong_main0";
 
   // Each is called as that part of the skin's side is set up.
   virtual void UpdateGoal(Goal&) const {}

@@ -4,7 +4,8 @@
 
 namespace sf {
 
-/// A pooled effect that hangs on a unit and is drawn just above it, wherever the unit walks. Despawn removes it at once.
+/// A pooled effect that hangs on a unit and is drawn just above it, wherever the unit walks. Despawn removes it at
+/// once.
 class StatusOrder : public Particles {
  public:
   explicit StatusOrder(std::string effect) : Particles(std::move(effect)) { order = 5; }
