@@ -16,6 +16,8 @@ inline constexpr Color kRedText = Color::Hex(0xff8a66);
 /// Gains and losses written on paper.
 inline constexpr Color kGreenInk = Color::Hex(0x2a8a2e);
 inline constexpr Color kRedInk = Color::Hex(0xc22f2a);
+/// Covers the whole screen.
+inline constexpr Color kNight = Color::Hex(0x120e1c);
 /// Laid over what lies behind a popup.
 inline constexpr Color kDim = Color::Hex(0x120e1c, 0.68f);
 

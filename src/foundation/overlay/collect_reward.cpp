@@ -56,7 +56,7 @@ ui::View Burst() {
 }  // namespace
 
 CollectReward::CollectReward() {
-  Append(ui::Solid(Color::Hex(0x120e1c)).Cover().BlockTouches().Bind(dim_));
+  Append(ui::Solid(kNight).Cover().BlockTouches().Bind(dim_));
   Append(ui::Stack().Cover().Bind(stage_));
   SetActive(false);
 }

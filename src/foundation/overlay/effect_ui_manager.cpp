@@ -15,7 +15,6 @@ namespace {
 constexpr float kCurtainSeconds = 0.5f;
 constexpr float kQuickCurtainSeconds = 0.1f;
 constexpr float kLoadingAdSeconds = 2;
-constexpr Color kNight = Color::Hex(0x120e1c);
 
 /// Hides what is under it, and keeps it from touches.
 ui::View Veil(Color color) { return ui::Solid(color).Cover().BlockTouches(); }
@@ -24,7 +23,7 @@ ui::View Curtain() { return ui::Solid(kNight).Name("curtain").Cover().Holding(ui
 
 ui::View LoadingAd() {
   auto emblem = ui::Stack(ui::Spinning(ui::Icon("shell/spinner", 280), 1.6f), ui::Icon(ui::kAdvertIcon, 116));
-  return Veil(Color::Hex(0x120e1c, 0.92f))
+  return Veil(kNight)
       .Name("loading_ad")
       .Holding(ui::Column(std::move(emblem), ui::Title("ad_loading_title"), ui::Body("ad_loading_text")));
 }
@@ -58,11 +57,9 @@ EffectUIManager* EffectUIManager::Instance() {
 }
 
 ui::View EffectUIManager::BuildRemoveAdsOffer() {
-  return ui::Dialog(
-      "remove_ads_offer_title",
-      ui::Column(ui::Message(ui::Icon("shell/no_adverts", 150), ui::InkBody("remove_ads_offer_text")).MinSize(0, 0),
-                 ui::Stack().Bind(removeAdsPack_),
-                 ui::Button("btn_no_thanks", ui::Blue).OnTap(this, &EffectUIManager::OnCancelBoughtRemoveAd)));
+  auto offer = ui::Column(ui::Message(ui::Icon("shell/no_adverts", 150), ui::InkBody("remove_ads_offer_text")),
+                          ui::Button("btn_no_thanks", ui::Blue).OnTap(this, &EffectUIManager::OnCancelBoughtRemoveAd));
+  return ui::Dialog("remove_ads_offer_title", ui::Row(ui::Stack().Bind(removeAdsPack_), offer.Gap(32)));
 }
 
 void EffectUIManager::AnimIn(Action callback, bool isAnim) {

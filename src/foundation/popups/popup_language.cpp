@@ -9,7 +9,7 @@ namespace sf {
 
 LanguageItem::LanguageItem(const LanguageAsset& language) : lang_ID(language.lang_code) {
   name = lang_ID;
-  size = {760, 108};
+  size = {760, 96};
   padding = {28, 0, 28, 4};
   gap = 28;
   Append(ui::Icon("shell/flag_" + ToLower(lang_ID)));
@@ -29,7 +29,7 @@ ui::View PopupLanguage::Build() {
         this, [this, code = std::string(language.lang_code)] { SetView(code); });
   };
   return ui::Dialog("setting_language",
-                    ui::Column(ui::Well(ui::Each(kLanguages, item)).Gap(10),
+                    ui::Column(ui::Well(ui::Each(kLanguages, item)).Gap(6).Padding(10),
                                ui::Button("btn_ok").OnTap(this, &PopupLanguage::OnOKClick)),
                     this, &PopupLanguage::Close);
 }
