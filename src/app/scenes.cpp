@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "battle/battle_scene.h"
 #include "engine/core/engine.h"
 
 namespace sf {
@@ -11,7 +12,7 @@ void BuildHome(Node&) {}
 
 void BuildCampaignMap(Node&) {}
 
-void BuildBattle(Node&) {}
+void BuildBattle(Node& root) { BuildBattleScene(root); }
 
 }  // namespace
 

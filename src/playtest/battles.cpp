@@ -1,0 +1,71 @@
+#include "playtest/battles.h"
+
+#include "battle/ai/enemy_control.h"
+#include "battle/camera/screen_mngr.h"
+#include "battle/commanders/player_control.h"
+#include "battle/director/game_manager.h"
+#include "battle/pvp/pvp_level_data.h"
+#include "engine/core/random.h"
+#include "foundation/game_data.h"
+#include "foundation/levels/generated_levels.h"
+#include "foundation/storage/keys.h"
+
+namespace sf::playtest {
+namespace {
+
+/// Lets the loading screen finish first, so that it does not send the player elsewhere in the middle of the battle.
+void Launch(Driver& driver) {
+  if (driver.IsStarted()) return;
+  driver.Start();
+  driver.WaitFor([] { return SceneName() != Const::SCENE_LOADING; }, 20);
+}
+
+}  // namespace
+
+void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex) {
+  using enum PLAYER_STATUS;
+  Launch(driver);
+  PlayerData& profile = *PlayerData::Instance();
+  profile.SetHighestLevel(std::max(profile.HighestLevel(), levelIndex));
+  profile.SetLevel(levelIndex);
+  AppConfig::Instance()->SetSpamAds(false);
+
+  const bool isPvp = status == PLAYING_PVP || status == PLAYING_CONQUER || status == PLAYING_TOURNAMENT;
+  GlobalSetting::Instance()->SetStatus(status);
+  GlobalSetting::Instance()->SetMode(isPvp ? PLAY_MODE::PVP : PLAY_MODE::PVE);
+  if (isPvp) PvpLevelData::Instance()->CreatePvpLevel(PvpLevelData::Instance()->CreateAnOpponent());
+  if (status == PLAYING_DAILY_COMBAT || status == PLAYING_DAILY_SURVIVAL) {
+    DailyChallengesDataManager::Instance()->ChallengeLevel = MakeChallengeLevel(status);
+  }
+  LoadScene(Const::SCENE_GAME);
+  driver.Step();
+}
+
+void EnterArena(Driver& driver, int levelIndex) {
+  Launch(driver);
+  Level& level = *DataManager::Instance()->Level(levelIndex);
+  level.ai_type = AIType::DEBUG_LAZY;
+  level.hp_call_reinforcement = 0;
+  EnterBattle(driver, PLAYER_STATUS::PLAYING_STORY, levelIndex);
+  driver.Until("the opening sweep's end", [] { return !ScreenMngr::Instance()->IsSweeping(); });
+}
+
+void FillRanks(bool isEnemy, int size, UnitSkin skin) {
+  using enum UnitType;
+  constexpr std::array kMix{SWORD, ARCHER, SPEAR, SWORD, MAGE, ARCHER, SPEAR, SWORD, GIANT, SWORD, ARCHER, SPEAR};
+  const std::vector<UnitBase*>& ranks = Battle().Side(isEnemy).formation.Units();
+  const size_t first = ranks.empty() ? 0 : Random::Range(0, static_cast<int>(kMix.size()));
+  for (size_t i = first; std::ssize(ranks) < size; ++i) {
+    Battle().Place(kMix[i % kMix.size()], {.x = Field::OwnHalf(isEnemy, Random::Range(5.0f, 11.0f)),
+                                           .z = Random::Range(Field::MIN_Z, Field::MAX_Z),
+                                           .isEnemy = isEnemy,
+                                           .skin = skin,
+                                           .isBooster = true,
+                                           .level = 1});
+  }
+  if (Battle().Side(isEnemy).commander->globalOrder == GlobalOrder::ATTACK) return;
+  isEnemy ? EnemyControl::Instance()->SetGlobalOrder(GlobalOrder::ATTACK)
+          : PlayerControl::Instance()->SetGlobalOrderAttack(false);
+}
+
+}  // namespace sf::playtest

@@ -1,0 +1,73 @@
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "support/battle_test.h"
+
+namespace sf {
+namespace {
+
+using enum UnitType;
+
+class LongFightTest : public BattleTest {
+ public:
+  /// A real level against its own commander, with the player's side sending whatever chance picks.
+  void Fight(int seconds, const Action& eachSecond) {
+    StartStory(12);
+    Order(kPlayer, GlobalOrder::ATTACK);
+    for (int second = 0; second < seconds && !Battle().IsOver(); ++second) {
+      if (second % 3 == 0) Battle().SpawnUnit(Random::Pick(kTrainableTypes), kPlayer);
+      if (second % 4 == 0) Battle().SpawnUnit(Random::Pick(kFighterTypes), kEnemy);
+      RunFor(1);
+      eachSecond();
+    }
+  }
+
+  void TestBody() override {}
+};
+
+TEST_F(LongFightTest, CountsRanksAndListsAgreeThroughout) {
+  Fight(240, [] {
+    for (bool isEnemy : {kPlayer, kEnemy}) {
+      const UnitManager& side = Side(isEnemy);
+      for (UnitType type : {MINER, SWORD, ARCHER, SPEAR, MAGE, GIANT, MINION}) {
+        ASSERT_EQ(side.commander->Army().Number(type), std::ssize(side.UnitsOf(type))) << NameOf(type);
+      }
+      std::vector<UnitBase*> fighters = side.units;
+      std::erase_if(fighters, [](const UnitBase* unit) { return unit->type <= MINER; });
+      ASSERT_EQ(side.formation.Units(), fighters);
+      for (const UnitBase* unit : fighters) ASSERT_TRUE(unit->IsStanding() && unit->IsEnemy() == isEnemy);
+    }
+  });
+  EXPECT_GT(PlayerControl::Instance()->Record().dead[SWORD], 0) << "there was a fight";
+}
+
+TEST_F(LongFightTest, AStrongArmyTakesTheFirstLevel) {
+  StartStory(0);
+  for (int i = 0; i < 20; ++i) Battle().SpawnUnit(SWORD, kPlayer);
+  Order(kPlayer, GlobalOrder::ATTACK);
+  RunUntil([] { return Battle().IsOver(); }, 180);
+  EXPECT_EQ(Battle().gameResult, GameResult::WIN);
+  RunFor(3);
+  for (const UnitBase* unit : Side(kPlayer).formation.Units()) EXPECT_EQ(unit->state, UnitState::CHEER);
+}
+
+TEST(Determinism, TheSameSeedGivesTheSameBattleDrawnOrNot) {
+  const auto record = [](bool isDrawn) {
+    LongFightTest launch;
+    std::optional<Renderer> renderer;
+    if (isDrawn) renderer.emplace();
+    std::vector<float> history;
+    launch.Fight(60, [&] {
+      if (renderer) renderer->BuildFrame();
+      for (bool isEnemy : {false, true}) {
+        for (const UnitBase* unit : Battle().Side(isEnemy).units) {
+          history.insert(history.end(), {unit->x, unit->z, unit->health});
+        }
+      }
+    });
+    return history;
+  };
+  EXPECT_EQ(record(false), record(true));
+}
+
+}  // namespace
+}  // namespace sf
