@@ -2,11 +2,12 @@
 
 #include "battle/battle_scene.h"
 #include "engine/core/engine.h"
+#include "home/loading/loading_screen.h"
 
 namespace sf {
 namespace {
 
-void BuildLoading(Node&) {}
+void BuildLoading(Node& root) { root.Add<LoadingScreen>(); }
 
 void BuildHome(Node&) {}
 
