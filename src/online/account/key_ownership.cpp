@@ -21,7 +21,7 @@ constexpr std::string_view kOtherKeys[] = {
     "complete_all_level", "highest_*", "key_*", "PASS_LEVEL_*", "player_more_advantages",
     "power_up",
     "RANK_POINT", "RESAVE", "selected_level", "SKIN_*", "STAR_*", "statue_upgrade", "TECHNOLOGY", "unit_*",
-    "UpdateMisson",
+    "UpdateMisson", "isUpgrade", "MINER_*", "SWORD_*", "ARCHER_*", "SPEAR_*", "MAGE_*", "GIANT_*",
     // Settings and remote configuration
     "ACTIVE_PVP", "active_shuffle", "churn_config", "FirstLockVibrate", "INITIAL_AD_LEVEL", "LOADING_THEME",
     "lockVibrate", "PVP_*", "SetDefaultConfig", "SETTING_*", "setting_*", "spam_ads_config", "time_show_spin",
@@ -37,7 +37,7 @@ constexpr std::string_view kOtherKeys[] = {
     "channel_android_exist", "conquer_player_*", "fist_FB_login", "KEY_*", "last_facebook_login_id", "review",
     "pvp_daily_*", "SAVEKEY_PrefsOnline", "sync_progress_*",
     // Tutorials
-    "Complete_*", "Support_Booster_level_*", "suportTut5", "TUTORIAL_*", "unlockTut*"};
+    "Complete_*", "Support_Booster_level_*", "suportTut5", "TUTORIAL_*", "tutorial_*", "unlockTut*"};
 // clang-format on
 
 bool IsAmong(std::span<const std::string_view> names, std::string_view key) {

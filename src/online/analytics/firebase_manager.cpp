@@ -103,7 +103,6 @@ void FirebaseManager::ReadConfiguration() {
     config.SetLoadingTheme(*theme);
     Log::Info("LOADING THEME: {0}", config.LOADING_THEME());
   }
-  evtShowVersion();
   config.ACTIVE_BANNER = Analytics().Value("remove_banner").value_or("0") == "0";
   if (const auto quota = OptionalInt("pvp_daily_quota")) config.MAX_PVP_TIMES = *quota;
   if (const auto strategy = Analytics().Value("pvp_strategy")) {

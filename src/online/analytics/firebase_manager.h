@@ -13,8 +13,6 @@ class FirebaseManager : public RunSingleton<FirebaseManager> {
   /// Checks the service, then fetches and applies the configuration. Called whenever the game's data has been loaded.
   void Init();
 
-  /// The configuration has arrived: the loading screen, if it still shows, writes its version label.
-  Signal<> evtShowVersion;
   /// AppConfig holds the strategy from which the enemy's formations are now to be built.
   Signal<> evtStrategyReceived;
 

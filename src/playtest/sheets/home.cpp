@@ -4,7 +4,6 @@ namespace sf::playtest {
 namespace {
 
 const Sheet kLoading("LoadingScreen", [](Tour& tour) {
-  Prefs().SetInt("LOADING_THEME", 0);
   tour.Start();
   tour.Wait(0.7f);
   tour.Shot();
