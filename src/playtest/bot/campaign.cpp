@@ -1,0 +1,45 @@
+#include "foundation/game_data.h"
+#include "playtest/bot/battle_bot.h"
+#include "playtest/bot/menu_steps.h"
+#include "playtest/command.h"
+
+namespace sf::playtest {
+namespace {
+
+/// The bot gives the campaign up at a level that it has lost this often.
+constexpr int kMostAttempts = 5;
+/// By GameResult.
+constexpr std::array kResultWords{"win", "lose", "tie", "undecided"};
+
+void PlayCampaign(Driver& driver, const std::string& style) {
+  driver.Start();
+  const auto levels = static_cast<int>(DataManager::Instance()->campaign_data.Levels.size());
+  int won = 0;
+  int battles = 0;
+  for (int attempt = 1; won < levels && attempt <= kMostAttempts;) {
+    ++battles;
+    EnterLevel(driver, won);
+    const double start = Time::Now();
+    const GameResult result = FightBattle(driver, style == "idle");
+    fmt::print("level={} attempt={} result={} seconds={:.0f}\n", won + 1, attempt, kResultWords[ToInt(result)],
+               Time::Now() - start);
+    std::fflush(stdout);
+    won += result == GameResult::WIN ? 1 : 0;
+    attempt = result == GameResult::WIN ? 1 : attempt + 1;
+    // A battle that nobody decides has no end to go on from.
+    if (result == GameResult::NONE) break;
+    CollectResult(driver);
+    if (style == "good") BuyUpgrades(driver);
+  }
+  fmt::print("won={} of={} battles={}\n", won, levels, battles);
+}
+
+const Command kCampaign("campaign", {"A bot plays the campaign from a fresh profile, and prints a line for each battle",
+                                     {{"--style", "How it plays", "good", {"good", "idle", "no-upgrades"}}},
+                                     [](const Options& options, const Arguments& arguments) {
+                                       Driver driver(options);
+                                       driver.Attempt([&] { PlayCampaign(driver, arguments.at("--style")); });
+                                     }});
+
+}  // namespace
+}  // namespace sf::playtest
