@@ -1,0 +1,133 @@
+#include "battle/camera/camera_shake.h"
+#include "battle/camera/screen_mngr.h"
+#include "battle/controls/order_buttons.h"
+#include "battle/controls/player_unit_order_board_ui.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "support/battle_test.h"
+
+namespace sf {
+namespace {
+
+const Vec2 kSky{1500, 200};
+
+class CameraTest : public BattleTest {
+ protected:
+  CameraTest() { StartArena(); }
+
+  static ScreenMngr& Rig() { return *ScreenMngr::Instance(); }
+  static float X() { return Camera::Instance()->WorldPosition().x; }
+  static PlayerUnitOrderBoardUI& Board() { return *PlayerUnitOrderBoardUI::Instance(); }
+
+  void FinishSweep() {
+    ASSERT_TRUE(RunUntil([] { return !Rig().IsSweeping(); }, 5));
+    Battle().ContinueGame();
+  }
+  /// Moves a finger sideways by so many pixels in each frame.
+  void Swipe(Vec2 point, float pixels, int frames) {
+    input.Press(0, point);
+    Step();
+    for (int frame = 0; frame < frames; ++frame) {
+      input.Move(0, point += Vec2(pixels, 0));
+      Step();
+    }
+    input.Release(0, point);
+    Step();
+  }
+  void Tap(Vec2 pixel) { Swipe(pixel, 0, 0); }
+  void Tap(const UnitBase& unit) {
+    Step();
+    Tap(Camera::Instance()->WorldToScreen() * (unit.WorldPosition() + Vec2(0, 0.6f)));
+  }
+  void TapOnBoard(std::string_view button) {
+    RunFor(0.3f);
+    Tap(Board().Find<Widget>(button)->Center());
+  }
+
+  Input& input = Service<Input>();
+};
+
+TEST_F(CameraTest, TheSweepHandsTheViewToThePlayerUnlessSomethingElseHoldsIt) {
+  RunFor(1.2f);
+  Swipe(kSky, -50, 5);
+  EXPECT_FLOAT_EQ(X(), 13.5f);
+  Rig().Lock();
+  FinishSweep();
+  Swipe(kSky, -50, 5);
+  EXPECT_FLOAT_EQ(X(), -13.5f);
+
+  Rig().Unlock();
+  Swipe(kSky, -100.0f / 3, 6);  // two units, at twenty a second
+  RunFor(1);
+  EXPECT_NEAR(X(), -13.5f + 2 + 2, 0.2f);
+}
+
+TEST_F(CameraTest, TheViewStaysOnTheFieldAtAnyZoomAndTimeScale) {
+  FinishSweep();
+  Swipe(kSky, 300, 10);
+  EXPECT_NEAR(X(), -31, 0.01f);
+  input.Scroll(-20);
+  Step();
+  EXPECT_NEAR(X(), -25.67f, 0.01f);
+
+  Time::SetScale(0);
+  Swipe(kSky, -10, 3);
+  Time::SetScale(1);
+  RunFor(1);
+  EXPECT_NEAR(X(), -25.2f, 0.01f);
+}
+
+TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
+  FinishSweep();
+  int arrivals = 0;
+  Rig().MoveToMyGoal([&] { ++arrivals; });
+  for (int shake = 0; shake < 3; ++shake) {
+    CameraShake::Instance()->Vibrate(0.35f, 0.05f, false);
+    Step(3);
+  }
+  CameraShake::Instance()->StopVibrate();
+  Rig().MoveToEnemyGoal();
+  RunFor(2);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(Camera::Instance()->WorldPosition(), Vec2(12.5f, 0));
+}
+
+TEST_F(CameraTest, ATappedSoldierWaitsWhileItsKindIsGivenAnOrder) {
+  FinishSweep();
+  const PlayerControl& commander = *PlayerControl::Instance();
+  UnitBase& archer = Put(UnitType::ARCHER, kPlayer, -10);
+  Tap(archer);
+  TapOnBoard("order_attack");
+  EXPECT_TRUE(Board().IsActive());
+  EXPECT_EQ(archer.state, UnitState::NONE);
+  EXPECT_EQ(commander.dictUnitOrder[UnitType::ARCHER], GlobalOrder::ATTACK);
+  EXPECT_EQ(commander.dictUnitOrder[UnitType::SWORD], GlobalOrder::DEFEND);
+
+  Tap(kSky);
+  EXPECT_FALSE(Board().IsActive());
+  EXPECT_NE(archer.state, UnitState::NONE);
+  Tap(ArmyOrderButtons::Instance()->ButtonOf(GlobalOrder::RETREAT).Center());
+  EXPECT_EQ(commander.dictUnitOrder[UnitType::ARCHER], GlobalOrder::RETREAT);
+}
+
+TEST_F(CameraTest, TapsLeaveTheDeadAndTheirNextLivesAlone) {
+  FinishSweep();
+  UnitBase& sacrificed = PutDummy(UnitType::MINER, kPlayer, -10);
+  Tap(sacrificed);
+  TapOnBoard("order_suicide");
+  Tap(sacrificed);
+  EXPECT_EQ(sacrificed.state, UnitState::DEAD);
+  EXPECT_FALSE(Board().IsActive());
+
+  UnitBase& slain = PutDummy(UnitType::MINER, kPlayer, -8);
+  Tap(slain);
+  slain.Kill(nullptr);
+  RunFor(3);
+  const std::array successors{&PutDummy(UnitType::MINER, kEnemy, 8), &PutDummy(UnitType::MINER, kEnemy, 9)};
+  TapOnBoard("order_suicide");
+  Tap(kSky);
+  for (const UnitBase* miner : successors) EXPECT_EQ(miner->state, UnitState::NONE);
+}
+
+}  // namespace
+}  // namespace sf
