@@ -1,9 +1,9 @@
+#include "engine/render/camera.h"
 #include "battle/camera/camera_shake.h"
 #include "battle/camera/screen_mngr.h"
 #include "battle/controls/order_buttons.h"
 #include "battle/controls/player_unit_order_board_ui.h"
 #include "engine/platform/input.h"
-#include "engine/render/camera.h"
 #include "support/battle_test.h"
 
 namespace sf {

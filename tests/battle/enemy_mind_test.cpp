@@ -104,7 +104,8 @@ TEST(Tactic, TrainsInTurnAndMakesUpForLosses) {
 TEST(Tactic, CandidatesSuitTheLevelAndTheRequiredKind) {
   const std::vector<AIFormation> formations = ParseList("1_1 1_9 2_2,3_2 5_1", ParseFormation, ' ');
   EXPECT_EQ(OpeningTactics(formations, LevelAllowing({SWORD, ARCHER}, 9)), (std::vector{0, 3, kNoTactic}));
-  EXPECT_EQ(OpeningTactics(formations, LevelAllowing({SWORD, ARCHER, SPEAR}, 10)), (std::vector{0, 1, 2, 3, kNoTactic}));
+  EXPECT_EQ(OpeningTactics(formations, LevelAllowing({SWORD, ARCHER, SPEAR}, 10)),
+            (std::vector{0, 1, 2, 3, kNoTactic}));
   EXPECT_EQ(TacticsWith(formations, GIANT), (std::vector{3, kNoTactic}));
 }
 

@@ -1,4 +1,5 @@
 #include "app/startup/steps.h"
+#include "battle/controls/touch_effect_manager.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/debug/debug_overlays.h"
 #include "foundation/overlay/effect_ui_manager.h"
@@ -11,6 +12,7 @@ void StartShell(Node& owner) {
   SoundManager* sound = SoundManager::Instance();
   PopupManager::Instance()->EvtPopupOpen.Connect(sound, &SoundManager::HandlePopupOpen);
   PopupManager::Instance()->EvtPopupClose.Connect(sound, &SoundManager::HandlePopupClose);
+  owner.Add<TouchEffectManager>();
   if (AppConfig::Instance()->isDebug) owner.Add<StatsRecord>();
 }
 

@@ -42,7 +42,8 @@ UnitType MostNeededFighter(const Outlook& outlook, bool mustBeAffordable) {
 
 UnitType ChooseUnit(const Outlook& outlook) {
   const bool isInDanger = IsInDanger(outlook);
-  const bool needsGuard = outlook.army.Power() < outlook.enemy.Power() * kFallBackOdds && !outlook.level.HasEnemyStatue();
+  const bool needsGuard =
+      outlook.army.Power() < outlook.enemy.Power() * kFallBackOdds && !outlook.level.HasEnemyStatue();
   const int miners = isInDanger || needsGuard ? kFewestMiners : outlook.level.maxGoldPile * kMinersPerPile;
   if (Contains(outlook.trainable, UnitType::MINER) && outlook.army.Number(UnitType::MINER) < miners) {
     return UnitType::MINER;
@@ -58,9 +59,8 @@ GlobalOrder ChooseOrder(const Outlook& outlook) {
   const float power = outlook.army.Power();
   const float enemyPower = outlook.enemy.Power();
   const bool isLastChance = !isSiege && outlook.secondsLeft >= 0 && outlook.secondsLeft < kLastSeconds;
-  const float neededPower = outlook.order == GlobalOrder::ATTACK
-                                ? std::max(enemyPower * kFallBackOdds, kSpentPower)
-                                : enemyPower * kAttackOdds + kSiegePower;
+  const float neededPower = outlook.order == GlobalOrder::ATTACK ? std::max(enemyPower * kFallBackOdds, kSpentPower)
+                                                                 : enemyPower * kAttackOdds + kSiegePower;
   return isLastChance || outlook.isArmyFull || power >= neededPower ? GlobalOrder::ATTACK : GlobalOrder::DEFEND;
 }
 
