@@ -5,15 +5,16 @@ from .svg import GRADIENTS, IMAGES
 
 TILE = "M-56,-78 L56,-78 Q76,-78 76,-58 L76,54 Q76,74 56,74 L-56,74 Q-76,74 -76,54 L-76,-58 Q-76,-78 -56,-78Z"
 SHOULDERS = "M-54,73 Q-52,40 -16,36 L16,36 Q52,40 54,73Z"
+SHORT_BEARD = h.beard().at(y=4, size=0.68, wide=1.4)
 
 # Backdrop, clothes, what is worn on the head, and whether the face smiles.
 FACES = (
     ("blue", p.IRON, h.nasal_helm(p.STEEL, p.GOLD), False),
     ("orange", p.MOSS, h.hood(p.LEAF, p.LEATHER), False),
-    ("teal", p.PLUM, h.beard() + h.wizard_hat(p.AMETHYST, p.GOLD).at(y=-2, size=0.8), True),
+    ("teal", p.PLUM, SHORT_BEARD + h.wizard_hat(p.AMETHYST, p.GOLD).at(y=-4, size=0.68, wide=1.25), True),
     ("red", p.FUR, h.horns(p.BONE, 0.9) + h.cap(p.STEEL, p.IRON), False),
     ("green", p.LEATHER, h.headcloth(p.GOLD, p.TEAL), True),
-    ("purple", p.WINE, h.beard() + h.crown(p.GOLD, p.ICE), True),
+    ("purple", p.WINE, SHORT_BEARD + h.crown(p.GOLD, p.ICE), True),
     ("sky", p.WINE, h.eyepatch() + h.tricorn(p.WINE, p.GOLD), False),
     ("gold", p.BLACK_IRON, h.flared_helm(p.IRON, p.WINE), False),
     ("red", p.JADE, h.cone_hat(p.STRAW, p.JADE), True),

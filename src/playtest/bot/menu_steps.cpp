@@ -2,7 +2,7 @@
 
 #include "battle/director/game_manager.h"
 #include "foundation/game_data.h"
-#include "foundation/storage/keys.h"
+#include "playtest/battles.h"
 
 // These steps go round the menus, and write to the profile what the menus would.
 namespace sf::playtest {
@@ -12,14 +12,7 @@ int UpgradePrice(int level) { return 100 * (2 * level + 1); }
 
 }  // namespace
 
-void EnterLevel(Driver& driver, int index) {
-  AppConfig::Instance()->SetSpamAds(false);
-  PlayerData::Instance()->SetLevel(index);
-  GlobalSetting::Instance()->SetMode(PLAY_MODE::PVE);
-  GlobalSetting::Instance()->SetStatus(PLAYER_STATUS::PLAYING_STORY);
-  LoadScene(Const::SCENE_GAME);
-  driver.Step(2);
-}
+void EnterLevel(Driver& driver, int index) { EnterBattle(driver, PLAYER_STATUS::PLAYING_STORY, index); }
 
 void DismissMessages(Driver& driver) { driver.TryTap("LevelMessage/ok"); }
 

@@ -2,8 +2,8 @@
 #include "battle/controls/player_unit_order_board_ui.h"
 #include "battle/director/game_manager.h"
 #include "battle/pvp/pvp_level_data.h"
-#include "foundation/game_data.h"
 #include "foundation/kit/kit.h"
+#include "playtest/battles.h"
 #include "playtest/bot/menu_steps.h"
 #include "playtest/tour.h"
 
@@ -11,13 +11,10 @@ namespace sf::playtest {
 namespace {
 
 void EnterAfterWinning(Tour& tour, int levels) {
-  tour.Start();
-  PlayerData::Instance()->SetHighestLevel(levels);
-  EnterLevel(tour, levels);
-  for (int second = 0; second < 8; ++second) {
-    tour.Wait(1);
-    DismissMessages(tour);
-  }
+  EnterArena(tour, levels);
+  tour.Wait(1);
+  DismissMessages(tour);
+  tour.Wait(1);
 }
 
 const Sheet kTrainButton("TrainButton", [](Tour& tour) {
