@@ -104,6 +104,7 @@ Task UnitBase::SpawnDivinePunishment(float delay) {
   co_await Seconds(delay);
   EffectManager::Instance()->SpawnDivinePunishment(position, order);
   co_await Seconds(Random::Range(0.5f, 1.0f));
+  if (live) EffectManager::Instance()->SpawnRemains(*this);
   Kill(this, false, true);
 }
 

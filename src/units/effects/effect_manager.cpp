@@ -109,6 +109,7 @@ void EffectManager::SpawnStorm(Vec2 post) {
 
 void EffectManager::SpawnDivinePunishment(Vec2 post, int unitOrder) {
   Ordered(Spawn<SkeletonVFX>("fx/divine", post), unitOrder - 1)->Strike(0.8f, 1.2f);
+  SpawnCrack(post, true);
 }
 
 }  // namespace sf

@@ -109,6 +109,7 @@ void Giant::Smash() {
   PlaySound(isRock ? "battle/giant_rock_smash" : "battle/giant_smash");
   EffectManager::Instance()->SpawnBurst(isRock ? "fx/rock_smash" : "fx/ground_slam",
                                         isRock && target ? target->position : dent);
+  EffectManager::Instance()->SpawnCrack(dent);
 
   // The showpiece's boss shakes the whole field.
   const bool strikesAll = isBoss && GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL);
@@ -136,6 +137,7 @@ void Giant::Hit(float amount, UnitBase* source, bool) {
 }
 
 void Giant::OnKilled() {
+  EffectManager::Instance()->SpawnBloodOnGround(position);
   if (isBoss) Battle().Win();
 }
 
