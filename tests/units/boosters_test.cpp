@@ -183,17 +183,16 @@ TEST_F(Boosters, StrikesSpareMinersAndBossGiants) {
 TEST_F(Boosters, ASecondFreezeLeavesOneSheetOfIceAndThawsEverybody) {
   StartArena();
   UnitBase& first = Put(SWORD, kEnemy, 10);
-  const float speed = first.WalkSpeed();
   Manager().FreezeTime(5, true);
   RunFor(4);
   UnitBase& second = Put(SWORD, kEnemy, 10);
   Manager().FreezeTime(5, true);
   RunFor(4);
-  EXPECT_LT(first.WalkSpeed(), speed);
+  EXPECT_LT(first.WalkSpeed(), first.walkSpeed);
   EXPECT_EQ(Scene().FindAll<FreezeEffect>().size(), 2u);
   RunFor(1.1f);
-  EXPECT_EQ(first.WalkSpeed(), speed);
-  EXPECT_EQ(second.WalkSpeed(), speed);
+  EXPECT_EQ(first.WalkSpeed(), first.walkSpeed);
+  EXPECT_EQ(second.WalkSpeed(), second.walkSpeed);
   EXPECT_FALSE(Scene().Find<FreezeEffect>());
 }
 
