@@ -1,0 +1,81 @@
+#include "home/upgrades/upgrade_widgets.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/platform/store.h"
+#include "foundation/army/unit_upgrade.h"
+#include "foundation/hud/currency_hud.h"
+#include "foundation/language/game_language.h"
+#include "foundation/profile/player_data.h"
+#include "foundation/screen_hooks.h"
+#include "foundation/settings/global_setting.h"
+#include "home/upgrades/upgrade_events.h"
+#include "units/skins/skin_mix.h"
+#include "units/skins/skin_statue_manager.h"
+
+namespace sf {
+namespace {
+
+constexpr char kStanding[] = "Chung/idle";
+/// How far a dialog's ribbon and close button rise above its panel.
+constexpr float kRibbonRise = 52;
+constexpr float kShopGold = 1;
+
+}  // namespace
+
+UpgradeFigure::UpgradeFigure(float pixelsPerUnit) : Figure(pixelsPerUnit), skeleton_(Stage().Add<Skeleton>()) {
+  size = {kFill, kFill};
+  skeleton_->realTime = true;
+}
+
+void UpgradeFigure::ShowOwn(UnitType type) {
+  if (type == UnitType::GOAL) return ShowStatue();
+  ShowUnit(type, UnitUpgrade::Instance()->GetEquipSkinOf(type), kPlayerTint);
+}
+
+void UpgradeFigure::ShowUnit(UnitType type, UnitSkin skin, Color tint) {
+  skeleton_->SetData(SkeletonOf(skin));
+  skeleton_->SetSkins(SkinMixOf(skin, type));
+  skeleton_->scale = {1, 1};
+  skeleton_->tint = tint;
+  skeleton_->Loop(kStanding);
+}
+
+void UpgradeFigure::ShowStatue() {
+  skeleton_->SetData("statue");
+  skeleton_->SetSkin(SkinStatueManager::Instance()->currentSkinStatue->skeletonSkinName);
+  // It is drawn facing left, and the units face right.
+  skeleton_->scale = {-1, 1};
+  skeleton_->tint = kPlayerTint;
+  skeleton_->Loop("idle");
+}
+
+void UpgradeFigure::Cheer() {
+  if (skeleton_->HasAnimation("Chung/Win")) skeleton_->PlayThenLoop("Chung/Win", kStanding);
+}
+
+UpgradeButton::UpgradeButton() : ChunkyButton(ui::Green) {
+  size = {kFill, 168};
+  Append(ui::Value().Bind(text_))->style.lineHeight = 0.92f;
+}
+
+void UpgradeButton::SetPrice(int price) {
+  price_ = price;
+  text_->SetText(Format("<size=48>{0}</size>\n<size=80>{1} <sprite=0>", GameLanguage::Get("upgrade_title"), price));
+  Update();
+}
+
+void UpgradeButton::Update() { SetHue(PlayerData::Instance()->Gold() >= price_ ? ui::Green : ui::Grey); }
+
+ui::View BelowCurrencyHud(ui::View dialog) {
+  return dialog.Margin(20, HUDManager::kHeight + kRibbonRise, 20, 6).Padding(44, 84, 44, 48);
+}
+
+void OfferMoreGold() {
+  if (Prefs().GetInt("BOUGHT_PACK_2") != 0) {
+    UiHooks().OpenShop(kShopGold);
+  } else if (GlobalSetting::Instance()->m_Is_Show_IAP) {
+    UpgradeEvents().OfferStarterPack();
+  }
+}
+
+}  // namespace sf
