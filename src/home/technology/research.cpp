@@ -21,11 +21,14 @@ constexpr std::array<TechnologyKind, kEnumCount<TechnologyType>> kKinds{{
 bool IsAtHighest(const DataTechnology& record) { return record.level >= record.max; }
 
 TechnologyType RandomReward() {
+  std::vector<TechnologyType> open;
   std::vector<float> weights;
   for (const DataTechnology& record : CharacterData::Instance()->lsDataTechnology) {
-    weights.push_back(IsAtHighest(record) ? 0 : KindOf(record.technology).weight);
+    if (IsAtHighest(record)) continue;
+    open.push_back(record.technology);
+    weights.push_back(KindOf(record.technology).weight);
   }
-  return static_cast<TechnologyType>(LoadRandomByWeight(weights));
+  return open.at(LoadRandomByWeight(weights));
 }
 
 void UpdateTech(TechnologyType type) {

@@ -50,7 +50,7 @@ std::string DisplayName(UnitType type) {
   if (type != UnitType::GOAL) {
     return GameLanguage::LocalizeUnitName(DataManager::Instance()->Character(type).GetSkin(), type);
   }
-  const std::string& key = SkinStatueManager::Instance()->currentSkinStatue->statueName;
+  const std::string& key = SkinStatueManager::Instance()->CURRENTSKIN()->statueName;
   return GameLanguage::Has(key) ? GameLanguage::Get(key) : "";
 }
 

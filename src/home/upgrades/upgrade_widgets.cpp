@@ -42,7 +42,7 @@ void UpgradeFigure::ShowUnit(UnitType type, UnitSkin skin, Color tint) {
 
 void UpgradeFigure::ShowStatue() {
   skeleton_->SetData("statue");
-  skeleton_->SetSkin(SkinStatueManager::Instance()->currentSkinStatue->skeletonSkinName);
+  skeleton_->SetSkin(SkinStatueManager::Instance()->CURRENTSKIN()->skeletonSkinName);
   // It is drawn facing left, and the units face right.
   skeleton_->scale = {-1, 1};
   skeleton_->tint = kPlayerTint;
