@@ -8,6 +8,7 @@
 #include "foundation/audio/sound_manager.h"
 #include "foundation/game_data.h"
 #include "foundation/storage/keys.h"
+#include "home/talents/talent_manager.h"
 #include "units/boosters/booster_manager.h"
 #include "units/statues/skin_statue_manager.h"
 
@@ -48,10 +49,7 @@ void PlayerControl::Setup(const Level& level) {
 
 void PlayerControl::SpawnStartArmy() {
   for (const UnitType type : kTrainableTypes) {
-    if (type == UnitType::MAGE) continue;
-    const int byTalents =
-        static_cast<int>(DataManager::Instance()->Character(type).TalentTotal(TalentEffect::UNITSTART));
-    const int count = byTalents + (type == UnitType::MINER ? startMiner_ : 0);
+    const int count = TalentManager::StartUnits(type) + (type == UnitType::MINER ? startMiner_ : 0);
     for (int i = 0; i < count; ++i) Battle().SpawnUnit(type, false);
   }
 }

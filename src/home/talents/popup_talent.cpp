@@ -6,10 +6,10 @@
 namespace sf {
 
 ui::View PopupTalent::Build() {
-  ui::View content = ui::Column(
-      ui::Icon({}, 220).Bind(icon_), ui::Paper(ui::InkBody().Bind(tvDetail_)).Width(740),
-      ui::Button("talent_equip").Bind(btnEquip_).OnTap(this, [this] { Choose(true); }),
-      ui::Button("talent_unequip", ui::Red).Bind(btnUnEquip_).OnTap(this, [this] { Choose(false); }));
+  ui::View content =
+      ui::Column(ui::Icon({}, 220).Bind(icon_), ui::Paper(ui::InkBody().Bind(tvDetail_)).Width(740),
+                 ui::Button("talent_equip").Bind(btnEquip_).OnTap(this, [this] { Choose(true); }),
+                 ui::Button("talent_unequip", ui::Red).Bind(btnUnEquip_).OnTap(this, [this] { Choose(false); }));
   return ui::Dialog("", std::move(content), this, &PopupTalent::Close).Bind(tvName_);
 }
 

@@ -39,7 +39,8 @@ void TalentInfo::ShowSlots() {
     slots_[slot]->InitData(type_, chosen_.has_value());
     if (TalentInSlot(type_, slot)) ++talentCount;
   }
-  tvTalentCount_->SetText(Format("{0}: {1}/{2}", GameLanguage::Get("upgrade_your_talents"), talentCount, kTalentSlotCount));
+  tvTalentCount_->SetText(
+      Format("{0}: {1}/{2}", GameLanguage::Get("upgrade_your_talents"), talentCount, kTalentSlotCount));
 }
 
 void TalentInfo::SetMaskEquipOn(const TalentData& talent) {

@@ -57,7 +57,8 @@ TalentItem::TalentItem(const TalentData& talent) {
   auto description = ui::Body().TextSize(27).Tint(isUnlocked ? kPlum : kCream);
   description->SetText(talent.LocalizedDescription());
   description->style.lineHeight = 1.08f;
-  Append(ui::Column(title.TextSize(33).FillWidth().Align(kLeft), description.FillWidth().Align(kLeft)).Gap(2).FillWidth());
+  Append(
+      ui::Column(title.TextSize(33).FillWidth().Align(kLeft), description.FillWidth().Align(kLeft)).Gap(2).FillWidth());
   Append(isUnlocked ? EquipButton(talent, this) : LevelLock(talent.unlockLevel));
 }
 
@@ -82,11 +83,10 @@ void TalentDetail::InitData(UnitType type, bool isEquipMode) {
 
 ui::View TalentDetail::BuildLock() {
   if (slot_ == kLevelSlot) return LevelLock(kSecondSlotLevel);
-  return ui::Stack(ui::Icon("icons/lock", 60).At(kLeft, {26, 0}),
-                   ui::Tappable(ui::Icon("talents/pack", 92))
-                       .Name("talent_pack")
-                       .At(kRight, {-12, 0})
-                       .OnTap(this, &TalentDetail::OnShopClick))
+  return ui::Stack(ui::Icon("icons/lock", 60).At(kLeft, {26, 0}), ui::Tappable(ui::Icon("talents/pack", 92))
+                                                                      .Name("talent_pack")
+                                                                      .At(kRight, {-12, 0})
+                                                                      .OnTap(this, &TalentDetail::OnShopClick))
       .Fill();
 }
 

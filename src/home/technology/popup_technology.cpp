@@ -22,14 +22,20 @@ constexpr float kHighlightStepSeconds = 0.15f;
 ui::View PopupTechnology::Build() {
   canCloseWithOverlay = true;
   const auto tile = [this](TechnologyType type) { return ui::Make<Technology>(type).Bind(tiles_); };
-  ui::View hint = ui::Paper(ui::InkBody("tech_hint").TextSize(34), ui::InkValue().Tint(kGreenInk).Bind(tvAmountUpgrade_))
-                      .Gap(6)
-                      .Padding(28, 12)
-                      .Fill();
-  ui::View buttons =
-      ui::Stack(ui::Make<UpgradeButton>().Name("research").Bind(upgradeButton_).OnTap(this, &PopupTechnology::OnClickUpdateButton),
-                ui::Button("icons/check", "tech_complete", ui::Grey).Fill().Bind(completeButton_).OnTap(this, &PopupTechnology::OnClickUpdateButton))
-          .Size(520, 168);
+  ui::View hint =
+      ui::Paper(ui::InkBody("tech_hint").TextSize(34), ui::InkValue().Tint(kGreenInk).Bind(tvAmountUpgrade_))
+          .Gap(6)
+          .Padding(28, 12)
+          .Fill();
+  ui::View buttons = ui::Stack(ui::Make<UpgradeButton>()
+                                   .Name("research")
+                                   .Bind(upgradeButton_)
+                                   .OnTap(this, &PopupTechnology::OnClickUpdateButton),
+                               ui::Button("icons/check", "tech_complete", ui::Grey)
+                                   .Fill()
+                                   .Bind(completeButton_)
+                                   .OnTap(this, &PopupTechnology::OnClickUpdateButton))
+                         .Size(520, 168);
   ui::View content = ui::Column(ui::Grid(3, ui::Each(AllOf<TechnologyType>(), tile)).Gap(14),
                                 ui::Row(std::move(hint), std::move(buttons)).Gap(14).FillWidth());
   return BelowCurrencyHud(ui::Dialog("tech_title", std::move(content), this, &PopupTechnology::Close));

@@ -22,8 +22,9 @@ Technology::Technology(TechnologyType type) : type_(type) {
   onTap.Connect(this, &Technology::ShowInfo);
 
   Append(ui::Icon(TechnologyIcon(type), 136));
-  Append(ui::Column(ui::Value().TextSize(38).Lines(2).Fill().Align(kLeft).Margin(0, 0, 34, 0).Bind(nameOfTech_),
-                    ui::Stack(ui::Bar(ui::Blue).Bind(progress_), ui::Value().TextSize(28).Lines(1).Bind(tvLevel_)).FillWidth())
+  Append(ui::Column(
+             ui::Value().TextSize(38).Lines(2).Fill().Align(kLeft).Margin(0, 0, 34, 0).Bind(nameOfTech_),
+             ui::Stack(ui::Bar(ui::Blue).Bind(progress_), ui::Value().TextSize(28).Lines(1).Bind(tvLevel_)).FillWidth())
              .Gap(6)
              .Fill());
   Append(ui::Stack().Background("technology/border").Cover().Bind(border_));

@@ -6,9 +6,9 @@ namespace sf {
 
 ui::View PopupInfoTechnology::Build() {
   canCloseWithOverlay = true;
-  ui::View content =
-      ui::Row(ui::Icon({}, 230).Bind(thumbnail_), ui::Paper(ui::InkBody().TextSize(40).Bind(txtContent_)).Size(680, 270))
-          .Gap(32);
+  ui::View content = ui::Row(ui::Icon({}, 230).Bind(thumbnail_),
+                             ui::Paper(ui::InkBody().TextSize(40).Bind(txtContent_)).Size(680, 270))
+                         .Gap(32);
   return ui::Dialog("", std::move(content), this, &PopupInfoTechnology::Close).Bind(txtTitle_);
 }
 
@@ -20,9 +20,9 @@ void PopupInfoTechnology::Show(TechnologyType type) {
 }
 
 ui::View PopupCollectTechnology::Build() {
-  ui::View picture = ui::Stack(ui::Icon("ui/rays", 470).Tint(kGoldText).At(kCenter).Bind(rays_),
-                               ui::Icon({}, 240).Bind(technology_))
-                         .Size(760, 390);
+  ui::View picture =
+      ui::Stack(ui::Icon("ui/rays", 470).Tint(kGoldText).At(kCenter).Bind(rays_), ui::Icon({}, 240).Bind(technology_))
+          .Size(760, 390);
   ui::View button = ui::Button("btn_ok").Hidden().Bind(btnClose_).OnTap(this, &PopupCollectTechnology::Close);
   return ui::Dialog("tech_discovery", ui::Column(std::move(picture), ui::Value().TextSize(56).Lines(1).Bind(text_),
                                                  ui::Stack(std::move(button)).Height(112)));

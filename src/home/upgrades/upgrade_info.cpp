@@ -13,7 +13,7 @@
 #include "home/upgrades/upgrade_rules.h"
 #include "home/upgrades/upgrade_stats.h"
 #include "home/upgrades/upgrade_widgets.h"
-#include "units/skins/skin_statue_manager.h"
+#include "units/statues/skin_statue_manager.h"
 
 namespace sf {
 namespace {
@@ -61,8 +61,9 @@ UpgradeInfo::UpgradeInfo() {
   gap = 18;
   size = {1060, 632};
   Append(BuildPreview());
-  Append(ui::Column(ui::Paper().Padding(24, 16).Gap(0).Fill().Bind(stats_), ui::Make<FreeCoinsButton>(),
-                    ui::Make<UpgradeButton>().Name("buy_upgrade").Bind(buyButton_).OnTap(this, &UpgradeInfo::OnUpgradeClick))
+  Append(ui::Column(
+             ui::Paper().Padding(24, 16).Gap(0).Fill().Bind(stats_), ui::Make<FreeCoinsButton>(),
+             ui::Make<UpgradeButton>().Name("buy_upgrade").Bind(buyButton_).OnTap(this, &UpgradeInfo::OnUpgradeClick))
              .Gap(12)
              .Fill());
 }
@@ -89,10 +90,14 @@ ui::View UpgradeInfo::BuildPreview() {
 ui::View UpgradeInfo::BuildMageView(UnitType type, Handle<TabButton>& button) {
   auto figure = ui::Make<UpgradeFigure>(12).Margin(0, 0, 0, 2);
   figure->ShowOwn(type);
-  return ui::Tab(std::move(figure)).Name("view_" + ToLower(NameOf(type))).Size(100).Bind(button).OnTap(this, [this, type] {
-    PlayClick();
-    ShowStatsOf(type);
-  });
+  return ui::Tab(std::move(figure))
+      .Name("view_" + ToLower(NameOf(type)))
+      .Size(100)
+      .Bind(button)
+      .OnTap(this, [this, type] {
+        PlayClick();
+        ShowStatsOf(type);
+      });
 }
 
 void UpgradeInfo::Awake() {

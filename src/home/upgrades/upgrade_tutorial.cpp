@@ -28,7 +28,8 @@ void Report(std::string event) { GlobalEventManager::Instance()->Send(std::move(
 }  // namespace
 
 UpgradeTutorial::UpgradeTutorial(UpgradeSelectBar* tabs, Widget* closeButton) : tabs_(tabs), closeButton_(closeButton) {
-  Window().Append(ui::Tappable().Name("tutorial_step").Cover().Bind(standIn_).OnTap(this, &UpgradeTutorial::OnStandInClick));
+  Window().Append(
+      ui::Tappable().Name("tutorial_step").Cover().Bind(standIn_).OnTap(this, &UpgradeTutorial::OnStandInClick));
   Window().Append(ui::Icon("icons/hand", 140).Rotate(-90).CenterAt(kLeft, {-64, 0}).Bind(hand_));
 }
 

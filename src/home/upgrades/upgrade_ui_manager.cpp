@@ -35,8 +35,9 @@ ui::View UpgradeUIManager::Build() {
   Handle<UpgradeSelectBar> tabs;
   Handle<UpgradeInfo> panel;
   Handle<TalentInfo> talents;
-  ui::View content = ui::Row(ui::Column(ui::Make<UpgradeSelectBar>().Bind(tabs), ui::Make<UpgradeInfo>().Bind(panel)).Gap(16),
-                             ui::Make<TalentInfo>().Size(690, 780).Bind(talents));
+  ui::View content =
+      ui::Row(ui::Column(ui::Make<UpgradeSelectBar>().Bind(tabs), ui::Make<UpgradeInfo>().Bind(panel)).Gap(16),
+              ui::Make<TalentInfo>().Size(690, 780).Bind(talents));
   ui::View dialog = BelowCurrencyHud(ui::Dialog("upgrade_title", std::move(content), this, &UpgradeUIManager::Close));
   auto tutorial = ui::Make<UpgradeTutorial>(tabs, dialog->Find<Widget>("close")).Bind(tutorial_);
 
@@ -52,11 +53,11 @@ ui::View UpgradeUIManager::BuildEquipMask() {
     TalentInfo::Instance()->SetMaskEquipOff();
   };
   auto mask = ui::Make<UpgradeMask>().Bind(equipMask_);
-  mask->Window().Append(ui::Panel(ui::Text("talent_choose_slot").TextSize(44),
-                                  ui::Button("talent_cancel", ui::Red).OnTap(this, cancel))
-                            .Width(620)
-                            .CenterAt(kBottom, {0, 24})
-                            .Pivot(kTop));
+  mask->Window().Append(
+      ui::Panel(ui::Text("talent_choose_slot").TextSize(44), ui::Button("talent_cancel", ui::Red).OnTap(this, cancel))
+          .Width(620)
+          .CenterAt(kBottom, {0, 24})
+          .Pivot(kTop));
   return mask;
 }
 

@@ -10,7 +10,7 @@
 #include "foundation/settings/global_setting.h"
 #include "home/upgrades/upgrade_events.h"
 #include "units/skins/skin_mix.h"
-#include "units/skins/skin_statue_manager.h"
+#include "units/statues/skin_statue_manager.h"
 
 namespace sf {
 namespace {
