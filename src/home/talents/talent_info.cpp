@@ -23,7 +23,7 @@ TalentInfo::TalentInfo() {
   gap = 14;
   Append(ui::Value().TextSize(42).Lines(1).Bind(tvTalentCount_));
   Append(ui::Row(ui::Repeat(kTalentSlotCount, slotView)).Gap(12).FillWidth().Bind(slotRow_));
-  Append(ui::Well(ui::ScrollColumn().Gap(8).Bind(list_)).Padding(12).Fill());
+  Append(ui::Well(ui::ScrollColumn().Gap(8).Padding(0, 0, 10, 0).Bind(list_)).Padding(12, 12, 6, 12).Fill());
 }
 
 void TalentInfo::ShowTalentInfo(UnitType type) {

@@ -3,6 +3,7 @@
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
 #include "foundation/hooks.h"
+#include "foundation/kit/replay_tween.h"
 #include "foundation/overlay/effect_ui_manager.h"
 #include "foundation/screen_hooks.h"
 #include "foundation/storage/keys.h"
@@ -27,7 +28,8 @@ ui::View PopupTechnology::Build() {
           .Gap(6)
           .Padding(28, 12)
           .Fill();
-  ui::View buttons = ui::Stack(ui::Make<UpgradeButton>()
+  ui::View buttons = ui::Stack(ui::Pulsing(ui::Text("tech_researching")).Bind(waitText_),
+                               ui::Make<UpgradeButton>()
                                    .Name("research")
                                    .Bind(upgradeButton_)
                                    .OnTap(this, &PopupTechnology::OnClickUpdateButton),
@@ -91,6 +93,7 @@ Task PopupTechnology::AnimationRandom(TechnologyType drawn) {
 
 void PopupTechnology::SetResearching(bool researching) {
   canCloseWithOverlay = interactable = !researching;
+  waitText_->SetActive(researching);
   upgradeButton_->SetActive(!researching && !IsResearchComplete());
   completeButton_->SetActive(!researching && IsResearchComplete());
 }

@@ -29,6 +29,7 @@ class PopupTechnology : public SingletonPopup<PopupTechnology> {
   Handle<Label> tvAmountUpgrade_;
   Handle<UpgradeButton> upgradeButton_;
   Handle<Widget> completeButton_;
+  Handle<Widget> waitText_;
 };
 
 }  // namespace sf

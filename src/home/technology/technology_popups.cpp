@@ -1,5 +1,6 @@
 #include "home/technology/technology_popups.h"
 
+#include "foundation/kit/replay_tween.h"
 #include "home/technology/research.h"
 
 namespace sf {
@@ -21,7 +22,7 @@ void PopupInfoTechnology::Show(TechnologyType type) {
 
 ui::View PopupCollectTechnology::Build() {
   ui::View picture =
-      ui::Stack(ui::Icon("ui/rays", 470).Tint(kGoldText).At(kCenter).Bind(rays_), ui::Icon({}, 240).Bind(technology_))
+      ui::Stack(ui::Spinning(ui::Icon("ui/rays", 470).Tint(kGoldText).At(kCenter)), ui::Icon({}, 240).Bind(technology_))
           .Size(760, 390);
   ui::View button = ui::Button("btn_ok").Hidden().Bind(btnClose_).OnTap(this, &PopupCollectTechnology::Close);
   return ui::Dialog("tech_discovery", ui::Column(std::move(picture), ui::Value().TextSize(56).Lines(1).Bind(text_),
@@ -33,7 +34,6 @@ void PopupCollectTechnology::Show(TechnologyType type) {
   text_->SetText(TechnologyText(type));
   BasePopup::Show();
   SoundManager::Instance()->PlaySfxOverride("rewards/item_appear");
-  rays_->RotateTo(-360, 14, Ease::Linear).Loops(kForever);
   Reveal();
 }
 

@@ -27,7 +27,6 @@ class PopupCollectTechnology : public SingletonPopup<PopupCollectTechnology> {
   ui::View Build() override;
   Task Reveal();
 
-  Handle<Widget> rays_;
   Handle<Picture> technology_;
   Handle<Label> text_;
   Handle<Widget> btnClose_;

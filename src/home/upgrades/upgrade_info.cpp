@@ -82,7 +82,7 @@ ui::View UpgradeInfo::BuildPreview() {
                        .At(kTop, {0, 20}),
                    BuildMageView(UnitType::MAGE, btnViewMage_).At(kBottomLeft, {14, -14}),
                    BuildMageView(UnitType::MINION, btnViewMinion_).At(kBottomRight, {-14, -14}),
-                   ui::Make<ValueDisplay>().CenterAt(kCenter, {0, 30}).Bind(gains_))
+                   ui::Make<ValueDisplay>().Scale(0.85f).CenterAt(kCenter, {0, -40}).Bind(gains_))
       .Background("upgrades/stage")
       .Size(420, kFill);
 }

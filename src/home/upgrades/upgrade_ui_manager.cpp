@@ -37,7 +37,7 @@ ui::View UpgradeUIManager::Build() {
   Handle<TalentInfo> talents;
   ui::View content =
       ui::Row(ui::Column(ui::Make<UpgradeSelectBar>().Bind(tabs), ui::Make<UpgradeInfo>().Bind(panel)).Gap(16),
-              ui::Make<TalentInfo>().Size(690, 780).Bind(talents));
+              ui::Make<TalentInfo>().Size(664, 780).Bind(talents));
   ui::View dialog = BelowCurrencyHud(ui::Dialog("upgrade_title", std::move(content), this, &UpgradeUIManager::Close));
   auto tutorial = ui::Make<UpgradeTutorial>(tabs, dialog->Find<Widget>("close")).Bind(tutorial_);
 

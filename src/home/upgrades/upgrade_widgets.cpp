@@ -16,6 +16,9 @@ namespace sf {
 namespace {
 
 constexpr char kStanding[] = "Chung/idle";
+// The giant holds his weapon far out, and has to stand back to stay in the picture.
+constexpr float kGiantScale = 0.92f;
+constexpr float kGiantShift = -0.45f;
 /// How far a dialog's ribbon and close button rise above its panel.
 constexpr float kRibbonRise = 52;
 constexpr float kShopGold = 1;
@@ -35,7 +38,9 @@ void UpgradeFigure::ShowOwn(UnitType type) {
 void UpgradeFigure::ShowUnit(UnitType type, UnitSkin skin, Color tint) {
   skeleton_->SetData(SkeletonOf(skin));
   skeleton_->SetSkins(SkinMixOf(skin, type));
-  skeleton_->scale = {1, 1};
+  const bool isGiant = type == UnitType::GIANT;
+  skeleton_->scale = Vec2(isGiant ? kGiantScale : 1);
+  skeleton_->position.x = isGiant ? kGiantShift : 0;
   skeleton_->tint = tint;
   skeleton_->Loop(kStanding);
 }
@@ -45,6 +50,7 @@ void UpgradeFigure::ShowStatue() {
   skeleton_->SetSkin(SkinStatueManager::Instance()->CURRENTSKIN()->skeletonSkinName);
   // It is drawn facing left, and the units face right.
   skeleton_->scale = {-1, 1};
+  skeleton_->position.x = 0;
   skeleton_->tint = kPlayerTint;
   skeleton_->Loop("idle");
 }
@@ -55,7 +61,7 @@ void UpgradeFigure::Cheer() {
 
 UpgradeButton::UpgradeButton() : ChunkyButton(ui::Green) {
   size = {kFill, 168};
-  Append(ui::Value().Bind(text_))->style.lineHeight = 0.92f;
+  Append(ui::Value().Bind(text_))->style.lineHeight = 1.0f;
 }
 
 void UpgradeButton::SetPrice(int price) {
