@@ -98,7 +98,7 @@ TEST_F(AnalyticsTest, NewsIsTakenWholeOrNotAtAllAndAgainAfterARestart) {
   EXPECT_EQ(Config().listNewsRewards, (RewardList{GameReward::Gold(500), GameReward::Gem(10)}));
 }
 
-TEST_F(AnalyticsTest, DISABLED_TheMirrorKeepsItsFormat) {
+TEST_F(AnalyticsTest, TheMirrorKeepsItsFormat) {
   PowerOn("phone");
   PrefsOnline first;
   EXPECT_EQ(first.GetInt("absent", 5), 5);

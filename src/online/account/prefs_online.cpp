@@ -78,8 +78,9 @@ void PrefsOnline::UploadData() const {
 }
 
 void PrefsOnline::Record(const std::string& key, std::string value, ValueTypeEnum type) {
-  SaveDataObject* earlier = FindBy(dataTemp_, &SaveDataObject::Key, key);
-  (earlier ? *earlier : dataTemp_.emplace_back()) = {key, std::move(value), std::string(NameOf(type))};
+  SaveDataObject* record = FindBy(dataTemp_, &SaveDataObject::Key, key);
+  if (!record) record = &dataTemp_.emplace_back();
+  *record = {key, std::move(value), std::string(NameOf(type))};
 }
 
 }  // namespace sf
