@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "battle/ai/ai_tables.h"
 #include "foundation/screen_hooks.h"
 #include "online/account/key_ownership.h"
 #include "online/account/prefs_online.h"
@@ -76,7 +77,8 @@ TEST_F(AnalyticsTest, TheConfigurationAppliesInOrderUpToABadValue) {
   EXPECT_NE(Config().PVP_LEVEL_UNLOCK(), 2);
   EXPECT_TRUE(Config().SPAM_ADS());
 
-  LaunchWith(R"("pvp_unlock_level": 2)");
+  LaunchWith(R"("pvp_unlock_level": 2, "pvp_strategy": "0_2,1_5 2_4")");
+  EXPECT_EQ(AITables::Instance()->formationData.listFormations.size(), 2u);
   EXPECT_EQ(Config().PVP_LEVEL_UNLOCK(), 2);
   EXPECT_FALSE(Config().SPAM_ADS());
 }

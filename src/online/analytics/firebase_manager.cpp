@@ -1,5 +1,6 @@
 #include "online/analytics/firebase_manager.h"
 
+#include "battle/ai/ai_tables.h"
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "foundation/data_manager.h"
@@ -107,7 +108,7 @@ void FirebaseManager::ReadConfiguration() {
   if (const auto quota = OptionalInt("pvp_daily_quota")) config.MAX_PVP_TIMES = *quota;
   if (const auto strategy = Analytics().Value("pvp_strategy")) {
     config.SetPvpStrategy(*strategy);
-    evtStrategyReceived();
+    AITables::Instance()->formationData.InitData();
   }
   if (const auto level = OptionalInt("pvp_unlock_level")) config.SetPvpLevelUnlock(*level);
   if (const auto id = Analytics().Value("News_ID")) ReadNews(config, *id);

@@ -13,9 +13,6 @@ class FirebaseManager : public RunSingleton<FirebaseManager> {
   /// Checks the service, then fetches and applies the configuration. Called whenever the game's data has been loaded.
   void Init();
 
-  /// AppConfig holds the strategy from which the enemy's formations are now to be built.
-  Signal<> evtStrategyReceived;
-
  private:
   void SendEvent(const std::string& event, const EventParameters& parameters) const;
   void FetchValue();

@@ -14,7 +14,8 @@ ui::View NoAccounts() {
 LoginSheet::LoginSheet(const std::vector<LocalAccount>& accounts, SheetPresenter::LoginAnswer done)
     : ServiceSheet(std::move(done)) {
   const auto row = [this](const LocalAccount& account) { return AccountRow(account); };
-  ui::View list = accounts.empty() ? NoAccounts() : ui::ScrollColumn(ui::Each(accounts, row)).Gap(12).Padding(14, 0).Align(kTop);
+  ui::View list =
+      accounts.empty() ? NoAccounts() : ui::ScrollColumn(ui::Each(accounts, row)).Gap(12).Padding(14, 0).Align(kTop);
   ui::View content =
       ui::Column(ui::Paper(ui::Icon("icons/info", 76), ui::InkBody("login_sheet_local").FillWidth().Align(kLeft))
                      .AsRow()
