@@ -46,6 +46,7 @@ StatusOrder* EffectManager::SpawnBoosterEffect(UnitBase& unit, int type) {
 
 Node* EffectManager::EnableIcon(UnitBase& unit) {
   Skeleton* stars = Ordered(Spawn<Skeleton>("fx/stun_icon", {}, &unit.HeadPivot()), kAboveUnit);
+  stars->scale = Vec2(SizeOf(unit));
   stars->Loop("animation");
   return stars;
 }
