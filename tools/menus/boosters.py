@@ -185,4 +185,4 @@ def draw():
     # Grey, for the rank's colour to be multiplied in.
     save("boosters/frame", 96, 96, rect(3, 3, 90, 90, 22, "#c4c4c4", 5), rect(11, 11, 74, 74, 15, "#484848", 3),
          line("M26,7.5H70", "#fff", 3), borders=(30,) * 4)
-    save("boosters/mask", 96, 96, rect(0, 0, 96, 96, 12, INK, 0, opacity=0.72))
+    save("boosters/mask", 96, 96, rect(0, 0, 96, 96, 12, INK, 0, opacity=0.58))

@@ -18,7 +18,7 @@ void Own(int amount) {
 
 /// A bar of its own, over the army's controls and wide enough to show many boosters at once.
 void ShowBar() {
-  Scene().Add<Canvas>(Layer::kHud + 1)->Append(ui::Card(ui::Make<BoosterControler>()).Width(kFill).At(kBottom));
+  Scene().Add<Canvas>(Layer::kHud + 1)->Append(ui::Card(ui::Make<BoosterControler>()).Size(kFill, 216).At(kBottom));
 }
 
 void LookAt(Tour& tour, float x) {
@@ -36,6 +36,7 @@ const Sheet kAtHome("Boosters-home", [](Tour& tour) {
   EnterArena(tour, 5);
   Own(0);
   ShowBar();
+  tour.Step(2);
   tour.Shot("empty");
   Own(3);
   BoosterControler::Instance()->CheckDataAndSetUp();
@@ -57,7 +58,7 @@ const Sheet kAtTheFront("Boosters-front", [](Tour& tour) {
   FillRanks(true, 20);
   LookAt(tour, 0);
   for (PowerupName booster : {SwordmanRage, SpearmanMadness, MageOverpowered, GiantStrength}) Fire(tour, booster, 0.4f);
-  Fire(tour, ArcherRain, 1.5f);
+  Fire(tour, ArcherRain, 1.1f);
   for (PowerupName booster : {MinorHeal, HealAll}) Fire(tour, booster, 0.4f);
   FillRanks(true, 20);
   tour.Wait(1);

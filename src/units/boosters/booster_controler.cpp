@@ -5,14 +5,19 @@
 #include "units/boosters/booster_manager.h"
 
 namespace sf {
+namespace {
+
+constexpr float kScrollBarRoom = 10;
+
+}  // namespace
 
 BoosterControler::BoosterControler() {
   name = "BoosterBar";
-  size = {kFill, BooterPowerUp::kSide};
+  size = {kFill, BooterPowerUp::kSide + kScrollBarRoom};
   const auto button = [this](const Powerup& row) {
     return ui::Make<BooterPowerUp>(row.Kind()).Bind(lsBoosterPowerUp_);
   };
-  Append(ui::ScrollRow(ui::Each(DataManager::Instance()->powerup_data.Powerups, button)).Gap(8).Align(kLeft));
+  Append(ui::ScrollRow(ui::Each(DataManager::Instance()->powerup_data.Powerups, button)).Gap(8).Align(kTopLeft));
   Append(ui::Text("boosters_empty").TextSize(36).Tint(kLilac).Bind(tmpContent_));
 
   for (BooterPowerUp* each : lsBoosterPowerUp_) {

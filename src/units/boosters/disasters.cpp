@@ -10,9 +10,9 @@
 namespace sf {
 namespace {
 
-constexpr Color kFrostFlash = Color::Hex(0xc8f2ff, 0.6f);
-constexpr Color kStormFlash = Color::Hex(0x1c1848, 0.6f);
-constexpr Color kDivineFlash = Color::Hex(0xffe9a0, 0.55f);
+constexpr Color kFrostFlash = Color::Hex(0x7cc8ff, 0.7f);
+constexpr Color kStormFlash = Color::Hex(0x1c1848, 0.75f);
+constexpr Color kDivineFlash = Color::Hex(0x3a0c24, 0.8f);
 
 /// Starts `strike` on each enemy fighter but a boss giant, within `spread` seconds.
 void StrikeEnemies(Task (UnitBase::*strike)(float delay), float spread) {
@@ -36,14 +36,14 @@ void BoosterManager::FreezeTime(float duration, bool isFreezingEnemy) {
       if (unit) unit->UnLockByFreezeBooster();
     }
   });
-  EffectManager::Instance()->Flash(kFrostFlash, 1);
+  EffectManager::Instance()->Flash(kFrostFlash, 2);
   EffectManager::Instance()->Shower("fx/blizzard");
   SoundManager::Instance()->PlaySfxRewind("boosters/freeze_time");
 }
 
 void BoosterManager::ActiveLightningStorm() {
   StrikeEnemies(&UnitBase::SpawnStorm, 0.2f);
-  EffectManager::Instance()->Flash(kStormFlash, 1.3f);
+  EffectManager::Instance()->Flash(kStormFlash, 1.6f);
   EffectManager::Instance()->Shower("fx/downpour");
   SoundManager::Instance()->PlaySfxRewind("boosters/lightning_storm");
   AddToDict(PowerupName::LightingStorm);
@@ -51,7 +51,7 @@ void BoosterManager::ActiveLightningStorm() {
 
 void BoosterManager::ActiveDivinePunishment() {
   StrikeEnemies(&UnitBase::SpawnDivinePunishment, 0.4f);
-  EffectManager::Instance()->Flash(kDivineFlash, 0.9f);
+  EffectManager::Instance()->Flash(kDivineFlash, 2);
   SoundManager::Instance()->PlaySfxRewind("boosters/divine_punishment");
   AddToDict(PowerupName::DivinePunishment);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::array kAuras{"fx/aura_rage", "fx/aura_spear", "fx/aura_giant", "fx/aura_miner"};
 constexpr float kGiantAuraScale = 1.5f;
+/// Of auras and ice: in a crowd they pile up, and must not hide whose side a unit is on.
+constexpr float kSeeThrough = 0.65f;
 
 // Draw orders. Units stand between 200 and 1100.
 constexpr int kAboveUnit = 5;
@@ -40,6 +42,7 @@ StatusOrder* EffectManager::SpawnIgniteEffect(UnitBase& unit) { return Hang("fx/
 StatusOrder* EffectManager::SpawnBoosterEffect(UnitBase& unit, int type) {
   if (type < 0 || type >= std::ssize(kAuras)) return nullptr;
   StatusOrder* aura = Hang(kAuras[type], unit);
+  aura->alpha = kSeeThrough;
   aura->scale = Vec2(SizeOf(unit));
   return aura;
 }
@@ -59,6 +62,7 @@ void EffectManager::SpawnFreeze(UnitBase& unit, float duration) {
   FreezeEffect* ice = unit.Find<FreezeEffect>();
   if (!ice) ice = Spawn<FreezeEffect>(unit.IsEnemy() ? "fx/freeze_enemy" : "fx/freeze_player", {0, -0.05f}, &unit);
   ice->order = 1;
+  ice->alpha = kSeeThrough;
   ice->scale = Vec2(SizeOf(unit));
   ice->SetEffect(duration);
 }
@@ -79,7 +83,7 @@ Particles* EffectManager::SpawnBurst(std::string_view particles, Vec2 post) {
 }
 
 Node* EffectManager::SpawnVFX(std::string_view animation, Vec2 post, float size) {
-  SkeletonVFX* effect = Ordered(Spawn<SkeletonVFX>("fx/vfx", post), kBeforeArmies);
+  SkeletonVFX* effect = Ordered(Spawn<SkeletonVFX>("fx/vfx", post), kOnGround + 2);
   effect->PlayVFX(animation, size);
   return effect;
 }

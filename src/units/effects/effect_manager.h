@@ -45,7 +45,7 @@ class EffectManager : public Singleton<EffectManager> {
 
   /// Particles that play once, in front of the armies.
   Particles* SpawnBurst(std::string_view particles, Vec2 post);
-  /// One animation of the skeleton "fx/vfx", in front of the armies.
+  /// One animation of the skeleton "fx/vfx", on the ground behind the armies.
   Node* SpawnVFX(std::string_view animation, Vec2 post, float size = 1);
   void SpawnBloodUnit(Vec2 post);
   void SpawnBloodOnGiant(Vec2 post, float flipSide);
@@ -60,7 +60,7 @@ class EffectManager : public Singleton<EffectManager> {
 
   // --- Over the whole view
 
-  /// Washes the field, but not the HUD, in a colour that fades over `seconds`.
+  /// Washes the scenery in a colour that fades over `seconds`.
   void Flash(Color tint, float seconds);
   /// Weather that passes over the view, wherever that looks.
   void Shower(std::string_view particles);

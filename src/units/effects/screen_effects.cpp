@@ -14,11 +14,17 @@ constexpr float kCoinSize = 96;
 /// Where the coins go in a battle without a HUD.
 const Vec2 kCounterCorner{80, 70};
 
+/// A colour over all of the scenery, against which the armies and their effects stand out.
+class Wash : public Node {
+ public:
+  explicit Wash(Color tint) { color = tint; }
+  void Draw(Painter& painter) const override { painter.FillRect(Camera::Instance()->View().Grown(1), color); }
+};
+
 }  // namespace
 
 void EffectManager::Flash(Color tint, float seconds) {
-  Canvas* wash = Add<Canvas>(Layer::kScreen);
-  wash->Append(ui::Solid(tint).Cover());
+  Node* wash = Add<Wash>(tint);
   wash->FadeTo(0, seconds, Ease::InQuad).OnComplete([wash] { wash->Destroy(); });
 }
 
