@@ -40,7 +40,7 @@ ui::View PopupTechnology::Build() {
                          .Size(520, 168);
   ui::View content = ui::Column(ui::Grid(3, ui::Each(AllOf<TechnologyType>(), tile)).Gap(14),
                                 ui::Row(std::move(hint), std::move(buttons)).Gap(14).FillWidth());
-  return BelowCurrencyHud(ui::Dialog("tech_title", std::move(content), this, &PopupTechnology::Close));
+  return BelowCurrencyHud(ui::Dialog("tech_title", content.Width(1588), this, &PopupTechnology::Close));
 }
 
 void PopupTechnology::Show() {
