@@ -2,15 +2,11 @@
 
 #include "battle/director/game_manager.h"
 #include "foundation/game_data.h"
+#include "home/upgrades/upgrade_rules.h"
 #include "playtest/battles.h"
 
 // These steps go round the menus, and write to the profile what the menus would.
 namespace sf::playtest {
-namespace {
-
-int UpgradePrice(int level) { return 100 * (2 * level + 1); }
-
-}  // namespace
 
 void EnterLevel(Driver& driver, int index) { EnterBattle(driver, PLAYER_STATUS::PLAYING_STORY, index); }
 
@@ -27,18 +23,10 @@ void CollectResult(Driver&) {
 }
 
 void BuyUpgrades(Driver&) {
-  PlayerData& profile = *PlayerData::Instance();
-  UnitUpgrade& army = *UnitUpgrade::Instance();
   std::vector<UnitType> types{UnitType::GOAL};
   std::ranges::copy_if(kTrainableTypes, std::back_inserter(types),
                        [](UnitType type) { return DataManager::Instance()->Character(type).IsUnlocked(); });
-  while (true) {
-    const UnitType type = std::ranges::min(types, {}, [&](UnitType each) { return army.GetLevel(each); });
-    const int level = army.GetLevel(type);
-    if (profile.Gold() < UpgradePrice(level)) return;
-    profile.AddGold(-UpgradePrice(level));
-    type == UnitType::GOAL ? army.SetStatueLevels(level + 1) : army.SetLevel(type, level + 1);
-  }
+  while (BuyUpgrade(std::ranges::min(types, {}, ShownLevel))) continue;
 }
 
 }  // namespace sf::playtest
