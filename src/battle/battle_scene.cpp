@@ -5,13 +5,13 @@
 #include "battle/commanders/player_control.h"
 #include "battle/controls/army_controls.h"
 #include "battle/controls/player_unit_order_board_ui.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "battle/scenery/background.h"
 #include "battle/scenery/campaign_tower.h"
 #include "engine/ui/interface.h"
 #include "foundation/kit/palette.h"
-#include "foundation/settings/global_setting.h"
 #include "units/boosters/booster_manager.h"
 #include "units/effects/effect_manager.h"
 
@@ -23,7 +23,7 @@ void BuildBattleScene(Node& root) {
   root.Add<GameEventManager>();
   const ScreenMngr* screen = root.Add<ScreenMngr>();
   root.Add<Background>(screen->CameraLimit());
-  if (GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) root.Add<CampaignTower>();
+  if (IsEndlessBattle()) root.Add<CampaignTower>();
 
   root.Add<PlayerControl>();
   root.Add<EnemyControl>();

@@ -129,7 +129,7 @@ TEST_F(DirectorTest, OnlyTheFirstAttemptAtTheNewestLevelIsReportedAsStartedAndLo
     Battle().Lose();
     LoadBattle();
   }
-  EXPECT_EQ(seen.reports["level_play"], 0);
+  EXPECT_EQ(seen.reports["level_play"], 0) << "the first start came before the witness";
   EXPECT_EQ(seen.reports["level_lose"], 2);
   EXPECT_EQ(seen.reports["z_level_lose_00006hard"], 1);
   StartStory(2);

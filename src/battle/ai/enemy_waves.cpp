@@ -1,6 +1,7 @@
 #include "battle/ai/enemy_control.h"
 #include "battle/camera/screen_mngr.h"
 #include "battle/commanders/player_control.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "engine/core/log.h"
@@ -34,7 +35,6 @@ constexpr int kDefendLessonLevel = 2;
 constexpr int kDefendLessonWave = 2;
 
 bool InMode(PLAY_MODE mode) { return GlobalSetting::Instance()->CheckMode(mode); }
-bool IsEndless() { return GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS); }
 
 void AnnounceReinforcement(const Level& level, bool isFirstWave) {
   SoundManager& sound = *SoundManager::Instance();
@@ -67,7 +67,7 @@ Task EnemyControl::SpawnStartUnit() {
       co_await RealSeconds(isUniform ? kStartArmyInterval : kMotleyArmyInterval);
     }
   }
-  if (IsEndless()) BattleEvents().EvtEndlessArmyReady();
+  if (IsEndlessBattle()) BattleEvents().EvtEndlessArmyReady();
 }
 
 void EnemyControl::CheckWaves() {
@@ -84,7 +84,7 @@ void EnemyControl::OnWaveBeaten() {
     return;
   }
   if (aiType == AIType::DAILY_TREASURE) RandomTactic(UnitType::GOAL);
-  wasLast || IsEndless() ? ScheduleWin() : CallReinforcementWhenDue();
+  wasLast || IsEndlessBattle() ? ScheduleWin() : CallReinforcementWhenDue();
 }
 
 void EnemyControl::BeginSurvivalWave() {

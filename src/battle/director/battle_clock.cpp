@@ -1,5 +1,6 @@
 // The director's clock, with pause and double speed.
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "battle/unit/unit_base.h"
@@ -34,7 +35,7 @@ void GameManager::CountDown() {
 
   const bool peaceIsOver = level.time - remainTime > peaceTime || isActiveInstantTime_;
   const bool isRacing = (level.IsSurvival() || level.IsRushHour()) && peaceIsOver;
-  if (isRacing || GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_CONQUER)) {
+  if (isRacing || IsStatus(PLAYER_STATUS::PLAYING_CONQUER)) {
     BattleEvents().EvtNotice(NOTICE_TYPE::TIME_END, remainTime);
   }
   if (isRacing && remainTime < kTimeOfferBelow && !IsOver()) BattleEvents().EvtOfferTime();

@@ -1,6 +1,7 @@
 // How a battle ends.
 
 #include "battle/camera/screen_mngr.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/battle_reports.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
@@ -70,9 +71,8 @@ void GameManager::Win() {
   }
   Camera::Instance()->Add<Particles>("fx/fireworks")->order = kFireworksOrder;
 
-  const GlobalSetting& game = *GlobalSetting::Instance();
-  if (game.CheckStatus(PLAYER_STATUS::PLAYING_STORY)) CompleteTutorialOf(level);
-  if (game.CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) {
+  if (IsStoryBattle()) CompleteTutorialOf(level);
+  if (IsEndlessBattle()) {
     Achievement::Instance()->SetAchivement(TypeMisson::DailyPassCampaigns);
   }
   ReportWin(*this);
@@ -90,7 +90,7 @@ void GameManager::Tie() {
 
 void GameManager::ShowResult() {
   SoundManager::Instance()->PlaySfxRewind(gameResult == GameResult::WIN ? "battle/victory" : "battle/defeat");
-  if (gameResult == GameResult::LOSE && GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL)) {
+  if (gameResult == GameResult::LOSE && IsShowpiece()) {
     return LeaveShowpiece(*this);
   }
   BattleEvents().EvtShowResult(gameResult);

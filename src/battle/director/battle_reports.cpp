@@ -1,6 +1,7 @@
 #include "battle/director/battle_reports.h"
 
 #include "battle/commanders/player_control.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "foundation/game_data.h"
 #include "online/analytics/global_event_manager.h"
@@ -28,11 +29,10 @@ constexpr ModeEvents kModeEvents[]{
 
 void SendForMode(Event ModeEvents::*step) {
   for (const ModeEvents& mode : kModeEvents) {
-    if (GlobalSetting::Instance()->CheckStatus(mode.status)) (Hub::Instance()->*(mode.*step))();
+    if (IsStatus(mode.status)) (Hub::Instance()->*(mode.*step))();
   }
 }
 
-bool IsStory() { return GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_STORY); }
 int SelectedLevel() { return PlayerData::Instance()->Level(); }
 
 BattleReport StoryReport(const GameManager& battle) {
@@ -55,21 +55,21 @@ BattleReport StoryReport(const GameManager& battle) {
 }  // namespace
 
 void ReportBattleStart() {
-  if (IsStory() && GameManager::Attempts(SelectedLevel()) <= 0) Hub::Instance()->OnPlayLevel(SelectedLevel());
+  if (IsStoryBattle() && GameManager::Attempts(SelectedLevel()) <= 0) Hub::Instance()->OnPlayLevel(SelectedLevel());
   SendForMode(&ModeEvents::play);
 }
 
 void ReportShowpieceStart() { Hub::Instance()->Send("wl_play"); }
 
 void ReportWin(const GameManager& battle) {
-  if (!IsStory()) return SendForMode(&ModeEvents::win);
+  if (!IsStoryBattle()) return SendForMode(&ModeEvents::win);
   if (battle.level.id == PlayerData::Instance()->HighestLevel() + 1) Hub::Instance()->OnWinLevel(SelectedLevel());
   Hub::Instance()->OnLevelWin(StoryReport(battle));
 }
 
 void ReportLoss(const GameManager& battle) {
   if (GameManager::Attempts(SelectedLevel()) == 1) Hub::Instance()->OnLoseLevel(SelectedLevel());
-  if (IsStory()) Hub::Instance()->OnLevelLose(StoryReport(battle));
+  if (IsStoryBattle()) Hub::Instance()->OnLevelLose(StoryReport(battle));
   SendForMode(&ModeEvents::lose);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/ai/enemy_control.h"
 #include "battle/camera/screen_mngr.h"
 #include "battle/commanders/player_control.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/battle_reports.h"
 #include "battle/director/field_layout.h"
 #include "battle/director/game_event_manager.h"
@@ -24,10 +25,8 @@ std::string AttemptsKey(int levelIndex) { return fmt::format("Attempts_Level_{}"
 
 /// Every other battle may open with an interstitial, unless it is against a player, endless, or paid for by an advert.
 bool OpensWithAdvert() {
-  const GlobalSetting& game = *GlobalSetting::Instance();
   return AppConfig::Instance()->SPAM_ADS() && Random::Range(0, 2) == 0 &&
-         Prefs().GetInt(Const::WATCH_VIDEO_CONFIRM) == 0 && !game.CheckMode(PLAY_MODE::PVP) &&
-         !game.CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+         Prefs().GetInt(Const::WATCH_VIDEO_CONFIRM) == 0 && !IsPvpBattle() && !IsEndlessBattle();
 }
 
 MusicType MusicFor(const Level& level) {
@@ -100,10 +99,9 @@ Task GameManager::PreparePlayGame() {
 
 void GameManager::OnPlayGame() {
   BattleEvents().EvtGameStart();
-  const GlobalSetting& game = *GlobalSetting::Instance();
   const bool isSiege = level.IsSurvival() || level.type == LevelType::kRushHour2;
-  const bool isTimedDuel = level.type == LevelType::kPvp && (game.CheckStatus(PLAYER_STATUS::PLAYING_CONQUER) ||
-                                                             game.CheckStatus(PLAYER_STATUS::PLAYING_PVP));
+  const bool isTimedDuel = level.type == LevelType::kPvp &&
+                           (IsStatus(PLAYER_STATUS::PLAYING_CONQUER) || IsStatus(PLAYER_STATUS::PLAYING_PVP));
   if (isSiege && EnemyControl::Instance()->aiType != AIType::DEBUG_LAZY) {
     BattleEvents().EvtNotice(NOTICE_TYPE::TIME_ATTACK, peaceTime);
   } else if (level.type == LevelType::kRushHour || isTimedDuel) {
@@ -113,7 +111,7 @@ void GameManager::OnPlayGame() {
 }
 
 void GameManager::ShowHelp() const {
-  const bool isEndless = GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+  const bool isEndless = IsEndlessBattle();
   BattleEvents().EvtLevelMessage(
       GameLanguage::Get(isEndless ? "notice_campaign_goal" : fmt::format("game_conversation_level_{}", level.id)));
 }

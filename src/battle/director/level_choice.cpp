@@ -1,5 +1,6 @@
 #include "battle/director/level_choice.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/pvp/pvp_level_data.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
@@ -26,14 +27,12 @@ const Level* Prepared(const std::optional<Level>& level) { return level ? &*leve
 
 }  // namespace
 
-bool IsOpeningShowpiece() {
-  return GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL) && !Prefs().HasKey(Sync::FIRSTTIMEOPPEN);
-}
+bool IsOpeningShowpiece() { return IsShowpiece() && !Prefs().HasKey(Sync::FIRSTTIMEOPPEN); }
 
 const Level* ChooseLevel() {
   const GlobalSetting& game = *GlobalSetting::Instance();
   if (IsOpeningShowpiece()) return &DataManager::Instance()->campaign_data.specialLevel;
-  if (game.CheckMode(PLAY_MODE::PVP)) return Prepared(PvpLevelData::Instance()->pvpLevelData);
+  if (IsPvpBattle()) return Prepared(PvpLevelData::Instance()->pvpLevelData);
   switch (game.STATUS) {
     case PLAYER_STATUS::PLAYING_STORY: return DataManager::Instance()->Level(PlayerData::Instance()->Level());
     case PLAYER_STATUS::PLAYING_DAILY_COMBAT:

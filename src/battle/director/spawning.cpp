@@ -1,8 +1,10 @@
 // The ways in which the director brings units onto the field.
 
 #include "battle/ai/enemy_control.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/field/props.h"
+#include "battle/unit/hp_bar.h"
 #include "battle/unit/unit_base.h"
 #include "engine/core/random.h"
 #include "foundation/game_data.h"
@@ -24,16 +26,14 @@ constexpr TrainingFeat kTrainingFeats[]{{UnitType::MINER, 10, TypeMisson::Achiev
                                         {UnitType::SPEAR, 15, TypeMisson::AchievementTrainSpearmen},
                                         {UnitType::ARCHER, 30, TypeMisson::AchievementTrainArchers}};
 
-bool IsEndless() { return GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS); }
-bool IsShowpiece() { return GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL); }
-
 UnitSkin DefaultSkin(const Level& level, bool isEnemy) {
   if (IsShowpiece()) return isEnemy ? UnitSkin::DRAGON : UnitSkin::GOLD;
   return isEnemy ? level.GetEnemySkin() : UnitSkin::NONE;
 }
 
 UnitSkin PortalSkin(const Level& level, UnitType type, bool isEnemy, UnitSkin wanted) {
-  if (!IsEndless() || type > UnitType::GIANT) return wanted == UnitSkin::NONE ? DefaultSkin(level, isEnemy) : wanted;
+  if (!IsEndlessBattle() || type > UnitType::GIANT)
+    return wanted == UnitSkin::NONE ? DefaultSkin(level, isEnemy) : wanted;
   if (!isEnemy) return UnitSkin::GOLD;
   const int index = ToInt(type) - ToInt(UnitType::SWORD);
   const bool isListed = index >= 0 && index < std::ssize(level.listUnitSkins);
@@ -68,6 +68,7 @@ UnitBase* SpawnBossGiant(GameManager& battle, UnitSkin skin, float size, float r
   order.isReinforce = order.isBoss = true;
   UnitBase* boss = battle.Place(UnitType::GIANT, order);
   boss->SetScale(size);
+  boss->HealthBar().scale = {3, 2};
   boss->attackRange *= reach;
   boss->baseWalkSpeed *= 2.5f;
   return boss;
@@ -83,7 +84,7 @@ UnitBase* GameManager::Place(UnitType type, const SpawnOrder& order) {
 
 UnitBase* GameManager::SpawnUnit(UnitType type, bool isEnemy) {
   if (!isEnemy) CheckAchivement(*playerUnit);
-  UnitBase* unit = Place(type, AtEdge(isEnemy, DefaultSkin(level, isEnemy), !isEnemy && IsEndless() ? 0.5f : 0));
+  UnitBase* unit = Place(type, AtEdge(isEnemy, DefaultSkin(level, isEnemy), !isEnemy && IsEndlessBattle() ? 0.5f : 0));
   if (isEnemy) AnswerGiant(level, type);
   return unit;
 }

@@ -2,6 +2,7 @@
 
 #include "battle/ai/enemy_control.h"
 #include "battle/camera/camera_shake.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "battle/unit/hp_bar.h"
@@ -32,11 +33,9 @@ constexpr Vec2 kBarPlace{0, 5.5f};
 constexpr Vec2 kNamePlace{0, -0.5f};
 constexpr Vec2 kChipsPlace{0, 1.5f};
 
-bool IsPvp() { return GlobalSetting::Instance()->CheckMode(PLAY_MODE::PVP); }
-
 /// Only statues in a battle between players bear a name.
 std::string OwnerName(bool isEnemy) {
-  if (!IsPvp()) return "";
+  if (!IsPvpBattle()) return "";
   if (!isEnemy) {
     const FacebookLoginManager& account = *FacebookLoginManager::Instance();
     return account.isLoggedIn() ? account.userName : "Player";
@@ -48,13 +47,13 @@ std::string OwnerName(bool isEnemy) {
 int StatueHealth(bool isEnemy) {
   const Statue statue = DataManager::Instance()->Statue();
   if (!isEnemy) return statue.HP();
-  return IsPvp() ? statue.PvpHp() : Battle().level.enemy_statue_hp;
+  return IsPvpBattle() ? statue.PvpHp() : Battle().level.enemy_statue_hp;
 }
 
 int GoldPerSecond(bool isEnemy) {
   const Statue statue = DataManager::Instance()->Statue();
   if (!isEnemy) return statue.GoldPerSec();
-  return static_cast<int>(IsPvp() ? statue.PvpGoldPerSec() : Battle().level.enemy_gold_extra);
+  return static_cast<int>(IsPvpBattle() ? statue.PvpGoldPerSec() : Battle().level.enemy_gold_extra);
 }
 
 }  // namespace
@@ -155,8 +154,7 @@ void Goal::ShowBlow() {
 
 void Goal::AskForHelp() {
   if (!IsEnemy()) {
-    const PLAYER_STATUS status = GlobalSetting::Instance()->STATUS;
-    const bool healIsOffered = status == PLAYER_STATUS::PLAYING_STORY || status == PLAYER_STATUS::PLAYING_ENDLESS;
+    const bool healIsOffered = IsStoryBattle() || IsEndlessBattle();
     if (healIsOffered && health <= kHealOfferShare * healthMax) BattleEvents().EvtOfferHeal();
   } else if (!reinforcementCalled_ && health / healthMax < Battle().level.hp_call_reinforcement) {
     reinforcementCalled_ = true;
@@ -173,7 +171,7 @@ void Goal::Kill(UnitBase*, bool, bool) {
   Collapse();
   IsEnemy() ? Battle().Win() : Battle().Lose();
 
-  if (GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL)) {
+  if (IsShowpiece()) {
     CameraShake::Instance()->StopVibrate();
     CameraShake::VibrateDevice();
   } else {

@@ -1,5 +1,6 @@
 #include "battle/unit/unit_base.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "battle/unit/hp_bar.h"
@@ -66,7 +67,7 @@ void UnitBase::Spawn(const SpawnOrder& order) {
   side_->commander->UpdateUnitNumber(type, 1);
   if (isEnemy_ || type == UnitType::BASE_ARCHER) return;
 
-  if (GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) {
+  if (IsEndlessBattle()) {
     BattleEvents().EvtEndlessHpAdded(healthMax);
   }
   BattleEvents().EvtSpawnUnit(type);

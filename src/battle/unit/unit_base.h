@@ -194,6 +194,7 @@ class UnitBase : public ObjectBase {
 
  private:
   void Dress();
+  void AwaitEnd(GameResult result);
   void Celebrate(bool hasWon);
   void HandleCallReinforce();
   void KnockBack(const UnitBase* source);

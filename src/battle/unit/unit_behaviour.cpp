@@ -1,9 +1,9 @@
 // A unit's state machine.
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/unit/unit_base.h"
 #include "engine/anim/skeleton.h"
-#include "foundation/settings/global_setting.h"
 
 namespace sf {
 namespace {
@@ -24,10 +24,7 @@ bool IsBusy(UnitState state) {
 void UnitBase::Update() {
   const GameManager& battle = Battle();
   if (!battle.isPlaying) {
-    const bool isDecisive = battle.gameResult == GameResult::WIN || battle.gameResult == GameResult::LOSE;
-    if (isDecisive && live && state != UnitState::CHEER && !IsBusy(state)) {
-      Celebrate((battle.gameResult == GameResult::WIN) != isEnemy_);
-    }
+    if (live && battle.IsOver()) AwaitEnd(battle.gameResult);
   } else if (!live) {
     UpdateCorpse();
   } else if (health <= 0) {
@@ -40,6 +37,13 @@ void UnitBase::Update() {
   }
   skeleton_->SetTrackTimeScale(live ? trackTimeScale : 1);
   UpdateTransform();
+}
+
+void UnitBase::AwaitEnd(GameResult result) {
+  // A tie stops everybody where they stand. Otherwise even the stunned finish what they were doing, and then join in.
+  trackTimeScale = result == GameResult::TIE ? 0 : 1;
+  if (result == GameResult::TIE || state == UnitState::CHEER || IsBusy(state)) return;
+  Celebrate((result == GameResult::WIN) != isEnemy_);
 }
 
 void UnitBase::UpdateUnitBehaviour() {
@@ -107,7 +111,7 @@ void UnitBase::FinishAttack() {
 }
 
 void UnitBase::UpdateRetreat() {
-  const bool goesFarther = !isEnemy_ && GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+  const bool goesFarther = !isEnemy_ && IsEndlessBattle();
   MoveToward({Field::OwnHalf(isEnemy_, Field::MAX_X + (goesFarther ? kEndlessRetreatMargin : 0)), z});
   PlayMoveAnimation();
   if (KindOrder() != GlobalOrder::RETREAT) ReturnToFormation();

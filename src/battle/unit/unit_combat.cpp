@@ -1,5 +1,6 @@
 // How a unit is hurt, healed, thrown back and killed.
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "battle/unit/hp_bar.h"
@@ -72,7 +73,7 @@ UnitBase::Wound UnitBase::TakeWound(float amount, UnitBase* source) {
 void UnitBase::ShowDamage(float amount) const { EffectManager::Instance()->SpawnHitEffect(position, amount); }
 
 void UnitBase::ReportEndlessHit(float amount) const {
-  if (isEnemy_ || !GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) return;
+  if (isEnemy_ || !IsEndlessBattle()) return;
   // What a blow takes beyond the last of the health does not count.
   BattleEvents().EvtEndlessHpLost(std::max(amount + std::min(health, 0.0f), 0.0f));
 }

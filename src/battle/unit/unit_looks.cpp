@@ -12,8 +12,10 @@ namespace sf {
 namespace {
 
 // In the figure's own units, before its display scale.
-constexpr float kBarHeight = 6.5f;
+constexpr float kFigureHeight = 5.5f;
 constexpr Rect kTapArea{{-2, -0.5f}, {2, 6}};
+
+constexpr float kBarClearance = 0.25f;
 
 constexpr float kSecondsBeforeFidget = 5;
 
@@ -44,7 +46,7 @@ Node& UnitBase::BodyPivot() { return *(bodyPivot_ ? bodyPivot_ : bodyPivot_ = Ad
 
 void UnitBase::ResetScale() {
   skeleton_->scale = {Field::Forward(isEnemy_) * displayScale, displayScale};
-  hpBar_->position.y = kBarHeight * displayScale;
+  hpBar_->position.y = kFigureHeight * displayScale + kBarClearance;
   collider_->box = {kTapArea.min * displayScale, kTapArea.max * displayScale};
 }
 
@@ -96,7 +98,6 @@ void UnitBase::PlayBlow(std::string_view animation, float pace) {
 
 void UnitBase::Celebrate(bool hasWon) {
   state = UnitState::CHEER;
-  trackTimeScale = 1;
   skeleton_->timeScale = Random::Range(0.9f, 1.1f);
   hasWon ? LoopAnyOf(animations.cheer) : skeleton_->Play(animations.lose);
 }

@@ -1,10 +1,10 @@
 // How a unit chooses whom to fight, and how it walks there.
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/unit_manager.h"
 #include "battle/unit/unit_base.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/time.h"
-#include "foundation/settings/global_setting.h"
 
 namespace sf {
 namespace {
@@ -22,8 +22,6 @@ float WeightedDistanceSquared(const ObjectBase& a, const ObjectBase& b) {
   const float dz = a.z - b.z;
   return dx * dx + Z_DISTANCE_MULTIPLIER_SQR * dz * dz;
 }
-
-bool IsStatus(PLAYER_STATUS status) { return GlobalSetting::Instance()->CheckStatus(status); }
 
 }  // namespace
 
@@ -75,7 +73,7 @@ std::array<UnitBase*, 3> UnitBase::FindListNearestEnemy() const {
 float UnitBase::WalkSpeed() const { return timeFrozen_ ? kFrozenSpeed : walkSpeed * slowFactor * marchFactor; }
 
 bool UnitBase::MoveToward(FieldPoint point, bool prioritizeZ, float overrideSpeed) {
-  const bool isRooted = !canMove_ && isEnemy_ && IsStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+  const bool isRooted = !canMove_ && isEnemy_ && IsEndlessBattle();
   const float step = Time::Delta() * (overrideSpeed != 0 ? overrideSpeed : isRooted ? 0 : WalkSpeed());
   FaceToward(point.x);
 

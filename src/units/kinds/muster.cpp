@@ -1,13 +1,12 @@
 #include "units/kinds/muster.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "engine/core/random.h"
 #include "foundation/game_data.h"
 
 namespace sf {
 namespace {
-
-bool IsShowpiece() { return GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL); }
 
 float Spread(float most) { return Random::Range(-most, most); }
 
