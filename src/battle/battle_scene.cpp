@@ -11,6 +11,7 @@
 #include "battle/scenery/background.h"
 #include "battle/scenery/campaign_tower.h"
 #include "engine/ui/interface.h"
+#include "foundation/debug/debug_overlays.h"
 #include "foundation/kit/palette.h"
 #include "units/boosters/booster_manager.h"
 #include "units/effects/effect_manager.h"
@@ -26,7 +27,7 @@ void BuildBattleScene(Node& root) {
   if (IsEndlessBattle()) root.Add<CampaignTower>();
 
   root.Add<PlayerControl>();
-  root.Add<EnemyControl>();
+  const EnemyControl* enemy = root.Add<EnemyControl>();
   root.Add<EffectManager>();
   root.Add<BoosterManager>();
 
@@ -34,6 +35,7 @@ void BuildBattleScene(Node& root) {
   controls->Append(TrainBar());
   controls->Append(OrderBar());
   controls->Add<PlayerUnitOrderBoardUI>();
+  root.Add<DebugView>([enemy] { return DebugView::Enemy{enemy->Gold(), enemy->TotalUnitNumber()}; });
   root.Adopt(std::move(director));
 }
 

@@ -1,4 +1,7 @@
+#include "engine/ui/button.h"
+#include "online/ads/ads_manager.h"
 #include "online/analytics/global_event_manager.h"
+#include "online/sheets/local_sheets.h"
 #include "support/battle_test.h"
 
 namespace sf {
@@ -136,13 +139,22 @@ TEST_F(DirectorTest, OnlyTheFirstAttemptAtTheNewestLevelIsReportedAsStartedAndLo
   EXPECT_EQ(GameManager::Attempts(2), 0);
 }
 
-TEST_F(DirectorTest, BattlesThatOpenWithAnAdvertRequestStillStart) {
+TEST_F(DirectorTest, ABattleThatOpensWithAnAdvertStartsWhenThatIsClosed) {
+  Persistent().Add<LocalSheets>();
+  AdsManager::Instance();
+  RunFor(2);
+  WallClock::Set(WallClock::Now() + std::chrono::hours(1));
   AppConfig::Instance()->SetSpamAds(true);
-  for (int battle = 0; battle < 6; ++battle) {
-    StartStory(2);
-    EXPECT_TRUE(RunUntil([] { return Battle().playingTime > 1; }, 10));
-    EXPECT_EQ(Time::Scale(), 1);
-  }
+  Profile().x2Speed = true;
+  for (int tries = 0; tries < 20 && (tries == 0 || Battle().isPlaying); ++tries) StartStory(6);
+
+  RunFor(8);
+  ASSERT_FALSE(Battle().isPlaying);
+  Button* close = Persistent().Find<Button>("close");
+  ASSERT_TRUE(close);
+  close->onTap();
+  EXPECT_TRUE(RunUntil([] { return Battle().playingTime > 1; }, 3));
+  EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST_F(DirectorTest, LevelsThatDoNotExistFallBack) {

@@ -97,7 +97,9 @@ TEST_F(Boosters, TimedOnesWorkForTheirPeriodAndNoLonger) {
          return [&] {
            Purse().AddGold(1000);
            PlayerControl::Instance()->TrainUnit(SWORD);
-           return Gain(2, [recruit = Side(kPlayer).units.back()] { return recruit->x; });
+           // Each recruit has a pace of his own.
+           const UnitBase* recruit = Side(kPlayer).units.back();
+           return Gain(2, [recruit] { return recruit->x; }) / recruit->walkSpeed;
          };
        },
        1.8f, 2.2f},
