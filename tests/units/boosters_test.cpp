@@ -97,8 +97,9 @@ TEST_F(Boosters, TimedOnesWorkForTheirPeriodAndNoLonger) {
          return [&] {
            Purse().AddGold(1000);
            PlayerControl::Instance()->TrainUnit(SWORD);
-           // Each recruit has a pace of his own.
-           const UnitBase* recruit = Side(kPlayer).units.back();
+           // Each recruit has a pace of his own, and is put in line with his place so as to march straight.
+           UnitBase* recruit = Side(kPlayer).units.back();
+           recruit->z = Side(kPlayer).formation.GetPositionInFormation(*recruit).z;
            return Gain(2, [recruit] { return recruit->x; }) / recruit->walkSpeed;
          };
        },
