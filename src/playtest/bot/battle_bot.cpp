@@ -37,6 +37,7 @@ class BattleBot {
                     .isUnderAttack = enemy.globalOrder == GlobalOrder::ATTACK,
                     .isArmyFull = player_.IsUnitNumberLimit(),
                     .gold = player_.Gold(),
+                    .secondsOfPeace = Battle().peaceTime - Battle().playingTime,
                     .secondsLeft = Battle().remainTime};
     for (const TrainButton* button : trainButtons_) {
       if (button->interactable && player_.HasRoomFor(button->type) && button->type != refused_) {

@@ -9,9 +9,12 @@ namespace {
 
 constexpr int kMinersPerPile = 2;
 constexpr int kFewestMiners = 3;
+/// This long before the peace ends, it wants this share of the enemy's power before any more miners.
+constexpr int kMusterSeconds = 45;
+constexpr float kGuardOdds = 0.8f;
 /// The shares of the population that it likes each fighter to take.
 constexpr std::pair<UnitType, float> kMix[] = {
-    {UnitType::SWORD, 2}, {UnitType::ARCHER, 3}, {UnitType::SPEAR, 3}, {UnitType::MAGE, 1.5f}, {UnitType::GIANT, 2}};
+    {UnitType::SWORD, 4}, {UnitType::ARCHER, 2}, {UnitType::SPEAR, 4}, {UnitType::MAGE, 1.5f}, {UnitType::GIANT, 2}};
 
 // It attacks with this many times the enemy's power, and this much on top for a statue's archers.
 constexpr float kAttackOdds = 1.5f;
@@ -21,10 +24,6 @@ constexpr float kFallBackOdds = 0.6f;
 constexpr float kSpentPower = 4;
 /// With this little time left, it attacks at any odds.
 constexpr int kLastSeconds = 90;
-
-bool IsInDanger(const Outlook& outlook) {
-  return outlook.isUnderAttack && outlook.army.Power() < outlook.enemy.Power() * kAttackOdds;
-}
 
 /// The fighter that is furthest below its share, counting half of the one to be bought.
 UnitType MostNeededFighter(const Outlook& outlook, bool mustBeAffordable) {
@@ -41,14 +40,12 @@ UnitType MostNeededFighter(const Outlook& outlook, bool mustBeAffordable) {
 }  // namespace
 
 UnitType ChooseUnit(const Outlook& outlook) {
-  const bool isInDanger = IsInDanger(outlook);
-  const bool needsGuard =
-      outlook.army.Power() < outlook.enemy.Power() * kFallBackOdds && !outlook.level.HasEnemyStatue();
-  const int miners = isInDanger || needsGuard ? kFewestMiners : outlook.level.maxGoldPile * kMinersPerPile;
-  if (Contains(outlook.trainable, UnitType::MINER) && outlook.army.Number(UnitType::MINER) < miners) {
-    return UnitType::MINER;
-  }
-  return MostNeededFighter(outlook, isInDanger);
+  const bool isOutmatched = outlook.army.Power() < outlook.enemy.Power() * kGuardOdds;
+  const bool needsGuard = isOutmatched && outlook.secondsOfPeace < kMusterSeconds;
+  const int miners = needsGuard ? kFewestMiners : outlook.level.maxGoldPile * kMinersPerPile;
+  const bool wantsMiner = outlook.army.Number(UnitType::MINER) < miners && !(isOutmatched && outlook.isUnderAttack);
+  if (wantsMiner && Contains(outlook.trainable, UnitType::MINER)) return UnitType::MINER;
+  return MostNeededFighter(outlook, isOutmatched && outlook.isUnderAttack);
 }
 
 GlobalOrder ChooseOrder(const Outlook& outlook) {

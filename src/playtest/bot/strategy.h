@@ -23,6 +23,7 @@ struct Outlook {
   std::vector<UnitType> trainable;
   bool isArmyFull = false;
   float gold = 0;
+  int secondsOfPeace = 0;
   /// Below 0 without a clock.
   int secondsLeft = -1;
 };
