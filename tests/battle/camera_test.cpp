@@ -57,9 +57,9 @@ TEST_F(CameraTest, TheSweepHandsTheViewToThePlayerUnlessSomethingElseHoldsIt) {
   EXPECT_FLOAT_EQ(X(), -13.5f);
 
   Rig().Unlock();
-  Swipe(kSky, -100.0f / 3, 6);  // two units, at twenty a second
+  Swipe(kSky, -100.0f / 3, 12);  // four units, at twenty a second
   RunFor(1);
-  EXPECT_NEAR(X(), -13.5f + 2 + 2, 0.2f);
+  EXPECT_NEAR(X(), -13.5f + 4 + 2, 0.25f);
 }
 
 TEST_F(CameraTest, TheViewStaysOnTheFieldAtAnyZoomAndTimeScale) {

@@ -9,6 +9,8 @@ namespace sf {
 namespace {
 
 constexpr float kZoomPerPinchPixel = 0.03f;
+/// A finger's moves reach the frames unevenly, so its speed is an average, in which the newest frame has this share.
+constexpr float kSpeedSmoothing = 0.35f;
 
 /// The dead, and those thrown off their feet, are not to be torn out of their states.
 void Instruct(UnitBase* unit, UnitState state) {
@@ -57,7 +59,7 @@ void ScreenMngr::HandleTap(Vec2 pixel) {
 void ScreenMngr::Drag(float pixels) {
   const float distance = -pixels * camera_->View().Size().x / Service<Screen>().size.x;
   position.x += distance;
-  cameraSpeed_ = Time::Delta() > 0 ? distance / Time::Delta() : 0;
+  cameraSpeed_ = Time::Delta() > 0 ? Lerp(cameraSpeed_, distance / Time::Delta(), kSpeedSmoothing) : 0;
 }
 
 void ScreenMngr::Coast() {

@@ -7,7 +7,7 @@
 namespace sf::playtest {
 namespace {
 
-constexpr int kMinersPerPile = 2;
+constexpr int kMinersPerPile = 3;
 constexpr int kFewestMiners = 3;
 /// This long before the peace ends, it wants this share of the enemy's power before any more miners.
 constexpr int kMusterSeconds = 45;
