@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/anim/skeleton_data.h"
 
 namespace sf {
@@ -19,7 +21,6 @@ struct Outfit {
     Rect Box() const;
   };
 
-  Outfit() = default;
   /// "default", and then those of `skins` that the data has.
   Outfit(const SkeletonData& data, const std::vector<std::string>& skins);
 
@@ -27,6 +28,17 @@ struct Outfit {
   std::vector<Part> parts;
   /// No animation takes any part farther than this many units from the origin.
   float reach = 0;
+};
+
+/// Keeps one Outfit for each mix, so that a crowd dressed alike is drawn from the same memory.
+class Wardrobe {
+ public:
+  const Outfit& Find(const SkeletonData& data, const std::vector<std::string>& skins) {
+    return outfits_[&data].try_emplace(skins, data, skins).first->second;
+  }
+
+ private:
+  std::map<const SkeletonData*, std::map<std::vector<std::string>, Outfit>> outfits_;
 };
 
 }  // namespace sf

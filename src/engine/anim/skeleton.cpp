@@ -62,7 +62,7 @@ struct Skeleton::State {
   const SkeletonData* data = &NoData();
   std::string dataName;
   std::vector<std::string> skins;
-  Outfit outfit;
+  const Outfit* outfit = nullptr;
 
   Track track;
   uint32_t jumps = 0;
@@ -85,7 +85,7 @@ void Skeleton::SetData(std::string_view data) {
   state_->data = found ? found : &NoData();
   state_->dataName = data;
   state_->skins.clear();
-  state_->outfit = Outfit(*state_->data, {});
+  state_->outfit = &Service<Wardrobe>().Find(*state_->data, {});
   Stop();
 }
 
@@ -97,7 +97,7 @@ void Skeleton::SetSkins(const std::vector<std::string>& skins) {
     if (!HasSkin(skin) && !skin.empty() && skin != "default") state_->ReportAbsent("skin", skin);
   }
   state_->skins = skins;
-  state_->outfit = Outfit(*state_->data, skins);
+  state_->outfit = &Service<Wardrobe>().Find(*state_->data, skins);
 }
 
 const std::vector<std::string>& Skeleton::Skins() const { return state_->skins; }
@@ -236,7 +236,7 @@ Transform Skeleton::BoneTransform(std::string_view bone) const {
 Rect Skeleton::Bounds() const {
   state_->Refresh();
   std::optional<Rect> bounds;
-  for (const Outfit::Part& part : state_->outfit.parts) {
+  for (const Outfit::Part& part : state_->outfit->parts) {
     if (state_->pose.slots[part.slot].a * part.color.a <= 0) continue;
     const Rect box = (state_->bones[part.bone] * part.placement).Bounds(part.Box());
     bounds = bounds ? Rect{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
@@ -246,10 +246,10 @@ Rect Skeleton::Bounds() const {
 
 void Skeleton::Draw(Painter& painter) const {
   State& state = *state_;
-  if (!painter.IsVisible(Rect{}.Grown(state.outfit.reach))) return;
+  if (!painter.IsVisible(Rect{}.Grown(state.outfit->reach))) return;
   state.Refresh();
   const Color tinted = color * tint;
-  for (const Outfit::Part& part : state.outfit.parts) {
+  for (const Outfit::Part& part : state.outfit->parts) {
     const Color shade = state.pose.slots[part.slot] * part.color * (part.tinted ? tinted : color);
     if (shade.a > 0) painter.DrawSprite(part.image, state.bones[part.bone] * part.placement, shade, part.blend);
   }
