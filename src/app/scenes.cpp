@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "battle/battle_scene.h"
+#include "battle/director/game_event_manager.h"
+#include "battle_ui/results/popup_endgame_landscape.h"
 #include "engine/core/engine.h"
 #include "home/loading/loading_screen.h"
 
@@ -13,7 +15,10 @@ void BuildHome(Node&) {}
 
 void BuildCampaignMap(Node&) {}
 
-void BuildBattle(Node& root) { BuildBattleScene(root); }
+void BuildBattle(Node& root) {
+  BuildBattleScene(root);
+  BattleEvents().EvtShowResult.Connect(&root, &PopupEndgameLandscape::ShowResult);
+}
 
 }  // namespace
 
