@@ -4,16 +4,16 @@
 #include "battle/director/game_event_manager.h"
 #include "battle_ui/results/popup_endgame_landscape.h"
 #include "engine/core/engine.h"
+#include "home/hub/home_manager.h"
 #include "home/loading/loading_screen.h"
+#include "home/map/selec_level_manager.h"
 
 namespace sf {
 namespace {
 
 void BuildLoading(Node& root) { root.Add<LoadingScreen>(); }
 
-void BuildHome(Node&) {}
-
-void BuildCampaignMap(Node&) {}
+void BuildCampaignMap(Node& root) { root.Add<SelecLevelManager>(); }
 
 void BuildBattle(Node& root) {
   BuildBattleScene(root);
@@ -24,7 +24,7 @@ void BuildBattle(Node& root) {
 
 void AddScenes(Engine& engine) {
   engine.AddScene("Loading", BuildLoading);
-  engine.AddScene("HomeLanscape", BuildHome);
+  engine.AddScene("HomeLanscape", BuildHomeScene);
   engine.AddScene("SelectLevelLanscape", BuildCampaignMap);
   engine.AddScene("GameLanscape", BuildBattle);
 }

@@ -7,7 +7,7 @@
 #include "foundation/kit/kit.h"
 #include "home/camp/figure_showcase.h"
 #include "home/hub/offer_packs.h"
-#include "home/play_mode.h"
+#include "home/menu_state.h"
 #include "online/account/facebook_login_manager.h"
 #include "online/analytics/global_event_manager.h"
 #include "units/skins/skin_mix.h"

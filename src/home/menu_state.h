@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/overlay/effect_ui_manager.h"
 #include "foundation/settings/global_setting.h"
 
 namespace sf {
@@ -11,5 +12,7 @@ inline void SetComingBattle(PLAY_MODE mode, PLAYER_STATUS status) {
 }
 
 inline void ClearComingBattle() { SetComingBattle(PLAY_MODE::NONE, PLAYER_STATUS::NONE); }
+
+inline void ShowCurrencyHud(bool shown) { EffectUIManager::Instance()->hUDManager->SetActive(shown); }
 
 }  // namespace sf

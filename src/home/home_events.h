@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/engine.h"
+#include "home/hub/offer_packs.h"
+
+namespace sf {
+
+/// What the hub, the map and the pre-battle popup ask of the features around them.
+struct HomeSignals {
+  Signal<> OpenSkins;
+  Signal<> OpenBoosterShop;
+  Signal<OfferPack> OpenPack;
+  Signal<> RequestReview;
+
+  Signal<> OpenMissions;
+  Signal<> OpenDailyGift;
+  Signal<> OpenHourGifts;
+  Signal<> OpenSevenDayGifts;
+  Signal<> OpenLuckyWheel;
+  Signal<> OpenChallenges;
+
+  Signal<> OpenNews;
+  Signal<> OpenProfile;
+  Signal<> OpenPvpLeaderboard;
+  /// After a conquest battle, without the lobby's loading step.
+  Signal<> ReopenPvpLobby;
+  Signal<> ReopenTournament;
+
+  Signal<> OpenLevelProgress;
+  /// The map's view has reached the level to play. The listener ends with SelecLevelManager::OfferHighestLevel.
+  Signal<> CheckStarChest;
+  /// The map's endless button was tapped.
+  Signal<> ShowEndlessStory;
+};
+
+inline HomeSignals& HomeEvents() { return Service<HomeSignals>(); }
+
+}  // namespace sf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/view.h"
+
+namespace sf {
+
+class OfferPackButtons;
+
+/// The hub: the buttons over the camp that lead to every mode, to the army's screens and to the gifts.
+class HomeManager : public Singleton<HomeManager, Canvas> {
+ public:
+  HomeManager();
+
+  /// Hides the buttons of the packs that have been bought.
+  void ResetOfferPack();
+  void CheckNews();
+  /// Ignored while logged out.
+  void UpdateFacebookAvatarIcon(Image icon);
+  void OffButtonDailyGift() { btnDailyGift_->SetActive(false); }
+  void ShowPopupFacebookProfile();
+  /// Looks for a quick match.
+  void OnPvpClick();
+  void OnEndlessClick();
+
+  // The hub only lights these two; their popups put them out after a claim.
+  Handle<Widget> noti7day;
+  Handle<Widget> notiAchievement;
+
+ private:
+  ui::View BuildAccountRow();
+  ui::View BuildGifts();
+  ui::View BuildArmyRow();
+  ui::View BuildBattles();
+
+  void Start() override;
+  void OpenPopupsOfVisit();
+  void CheckBadges();
+  void ShowQuickMatch();
+
+  Handle<OfferPackButtons> packLayout_;
+  Handle<Widget> btnDailyGift_;
+  Handle<Widget> btnNews_;
+  Handle<Widget> notiLucky_;
+  Handle<Widget> notiTech_;
+  Handle<Picture> facebookAvatar_;
+};
+
+/// Fills the hub's scene.
+void BuildHomeScene(Node& root);
+
+}  // namespace sf

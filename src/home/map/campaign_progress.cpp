@@ -1,0 +1,22 @@
+#include "home/map/campaign_progress.h"
+
+#include "engine/platform/store.h"
+#include "foundation/game_data.h"
+
+namespace sf {
+
+int LevelToPlay() {
+  const int last = static_cast<int>(DataManager::Instance()->campaign_data.Levels.size()) - 1;
+  return std::max(std::min(PlayerData::Instance()->HighestLevel(), last), 0);
+}
+
+bool HasPassKey(int index, int difficulty) { return Prefs().HasKey(Format("PASS_LEVEL_{0}_{1}", index, difficulty)); }
+
+bool WouldBeFirstClear(int index) {
+  const PlayerData& profile = *PlayerData::Instance();
+  const bool wasPassed = HasPassKey(index, profile.Level_Difficult);
+  if (index >= profile.HighestLevel()) return !wasPassed || Prefs().GetInt(Const::COMPLETE_ALL_LEVEL) != 1;
+  return profile.Level_Difficult != 0 && !wasPassed;
+}
+
+}  // namespace sf

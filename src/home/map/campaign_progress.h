@@ -1,0 +1,14 @@
+#pragma once
+
+namespace sf {
+
+/// The index of the first level that is not won, or of the last level once all are.
+int LevelToPlay();
+
+/// Whether the level at this index has been won at a difficulty from 0 to 2.
+bool HasPassKey(int index, int difficulty);
+
+/// Whether a win of the level at this index, at the chosen difficulty, would pay its first-clear rewards.
+bool WouldBeFirstClear(int index);
+
+}  // namespace sf

@@ -1,0 +1,61 @@
+#include "home/shared_doors.h"
+
+#include "foundation/audio/sound_manager.h"
+#include "foundation/overlay/effect_ui_manager.h"
+#include "foundation/screen_hooks.h"
+#include "foundation/settings/global_setting.h"
+#include "home/home_events.h"
+#include "online/analytics/global_event_manager.h"
+
+namespace sf::Doors {
+namespace {
+
+void Press(std::string report) {
+  PlayClick();
+  GlobalEventManager::Instance()->OnButtonClick(std::move(report));
+}
+
+}  // namespace
+
+void Missions() {
+  Press("open_achievements");
+  HomeEvents().OpenMissions();
+}
+
+void DailyGift() {
+  Press("open_daily_gifts");
+  HomeEvents().OpenDailyGift();
+}
+
+void HourGifts() {
+  Press("open_hour_gifts");
+  HomeEvents().OpenHourGifts();
+}
+
+void SevenDayGifts() {
+  Press("open_weekly_gifs");
+  HomeEvents().OpenSevenDayGifts();
+}
+
+void LuckyWheel() {
+  Press("open_lucky_wheel");
+  HomeEvents().OpenLuckyWheel();
+}
+
+void Shop(float scrollValue) {
+  Press("open_shop");
+  UiHooks().OpenShop(scrollValue);
+}
+
+void Pack(OfferPack pack) {
+  Press(pack == OfferPack::Limited ? "open_limited_pack" : "open_starter_pack");
+  if (GlobalSetting::Instance()->m_Is_Show_IAP) HomeEvents().OpenPack(pack);
+}
+
+void ToScene(std::string scene) {
+  SoundManager::Instance()->PlayUIButtonClick();
+  SoundManager::Instance()->SwitchSceneSFX();
+  EffectUIManager::Instance()->AnimOut([scene] { LoadScene(scene); });
+}
+
+}  // namespace sf::Doors
