@@ -27,8 +27,6 @@ struct HomeSignals {
   Signal<> ReopenTournament;
 
   Signal<> OpenLevelProgress;
-  /// The map's view has reached the level to play. The listener ends with SelecLevelManager::OfferHighestLevel.
-  Signal<> CheckStarChest;
   /// The map's endless button was tapped.
   Signal<> ShowEndlessStory;
 };

@@ -6,7 +6,8 @@ namespace sf::playtest {
 
 void EnterHub(Driver& driver, int levelsWon) {
   Prefs().SetInt("highest_level", levelsWon);
-  for (const char* key : {Sync::FIRSTTIMEOPPEN, "TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "FIRST_TIME_VISITING_HOME", "review"}) {
+  for (const char* key :
+       {Sync::FIRSTTIMEOPPEN, "TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "FIRST_TIME_VISITING_HOME", "review"}) {
     Prefs().SetInt(key, 1);
   }
   driver.Start();

@@ -26,12 +26,12 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {"camp/palisade", {-10.2f, -0.5f}},   {"camp/palisade", {-5.1f, -0.5f}},   {"camp/palisade", {0, -0.5f}},
-    {"camp/palisade", {5.1f, -0.5f}},     {"camp/palisade", {10.2f, -0.5f}},   {"camp/watchtower", {6.3f, -0.62f}},
-    {"camp/great_tent", {-3.9f, -0.85f}}, {"camp/tent", {3.5f, -0.8f}},        {"camp/tent", {-8.3f, -0.9f}},
-    {"camp/tent", {9.6f, -0.85f}},        {"camp/banner", {-1.55f, -0.7f}},    {"camp/banner", {1.55f, -0.7f}},
-    {"camp/weapon_rack", {-6.3f, -1.05f}}, {"camp/supplies", {5.2f, -1.1f}},   {"camp/cauldron", {-3.1f, -2.5f}},
-    {"camp/target", {-8.7f, -2.5f}},      {"camp/dummy", {2.75f, -2.6f}},      {"camp/supplies", {-11.2f, -2.6f}},
+    {"camp/palisade", {-10.2f, -0.5f}},    {"camp/palisade", {-5.1f, -0.5f}}, {"camp/palisade", {0, -0.5f}},
+    {"camp/palisade", {5.1f, -0.5f}},      {"camp/palisade", {10.2f, -0.5f}}, {"camp/watchtower", {6.3f, -0.62f}},
+    {"camp/great_tent", {-3.9f, -0.85f}},  {"camp/tent", {3.5f, -0.8f}},      {"camp/tent", {-8.3f, -0.9f}},
+    {"camp/tent", {9.6f, -0.85f}},         {"camp/banner", {-1.55f, -0.7f}},  {"camp/banner", {1.55f, -0.7f}},
+    {"camp/weapon_rack", {-6.3f, -1.05f}}, {"camp/supplies", {5.2f, -1.1f}},  {"camp/cauldron", {-3.1f, -2.5f}},
+    {"camp/target", {-8.7f, -2.5f}},       {"camp/dummy", {2.75f, -2.6f}},    {"camp/supplies", {-11.2f, -2.6f}},
 };
 
 struct Soldier {
@@ -43,9 +43,9 @@ struct Soldier {
 };
 
 constexpr Soldier kSoldiers[] = {
-    {UnitType::MINER, "Miner/mine", {-0.35f, -2.85f}, -1},    {UnitType::SWORD, "Swordman/atk1", {1.45f, -2.62f}, 1},
-    {UnitType::ARCHER, "Archer/atk", {-6.2f, -2.55f}, -1},    {UnitType::SPEAR, "Spearman/defend_idle", {-2.3f, -1.2f}, 1},
-    {UnitType::MAGE, "Mage/idle", {2.2f, -1.25f}, -1},        {UnitType::GIANT, "Chung/idle", {7.9f, -1.15f}, -1.7f},
+    {UnitType::MINER, "Miner/mine", {-0.35f, -2.85f}, -1}, {UnitType::SWORD, "Swordman/atk1", {1.45f, -2.62f}, 1},
+    {UnitType::ARCHER, "Archer/atk", {-6.2f, -2.55f}, -1}, {UnitType::SPEAR, "Spearman/defend_idle", {-2.3f, -1.2f}, 1},
+    {UnitType::MAGE, "Mage/idle", {2.2f, -1.25f}, -1},     {UnitType::GIANT, "Chung/idle", {7.9f, -1.15f}, -1.7f},
 };
 
 /// Stands a node on the ground, in front of whatever is further up.

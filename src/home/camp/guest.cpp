@@ -15,7 +15,8 @@ struct Activity {
 };
 
 /// In the order of Guest::State.
-constexpr Activity kActivities[] = {{"idle", 2, 5}, {"move", 5, 15}, {"wave", 1, 2}, {"cook", 4, 8}, {"jump", 1.9f, 1.9f}};
+constexpr Activity kActivities[] = {
+    {"idle", 2, 5}, {"move", 5, 15}, {"wave", 1, 2}, {"cook", 4, 8}, {"jump", 1.9f, 1.9f}};
 constexpr const char* kVisitors[] = {"farmer", "bard", "pedlar", "pilgrim"};
 
 constexpr float kFigureScale = 0.3f;

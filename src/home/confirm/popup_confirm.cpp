@@ -118,7 +118,8 @@ void PopupConfirm::Hide() {
 }
 
 void PopupConfirm::OnPlayClick() {
-  if (form_ == Form::QuickMatch && !QuickMatchQuota::Spend()) return ShowNotice(GameLanguage::Get("notice_out_of_move"));
+  if (form_ == Form::QuickMatch && !QuickMatchQuota::Spend())
+    return ShowNotice(GameLanguage::Get("notice_out_of_move"));
   SoundManager::Instance()->SwitchSceneSFX();
   Launch(false);
 }

@@ -55,6 +55,8 @@ void HomeManager::Start() {
   OpenPopupsOfVisit();
   AskForReviewOnce();
   ClearComingBattle();
+  CheckBadges();
+  PopupManager::Instance()->EvtPopupClose.Connect(this, &HomeManager::CheckBadges);
   GlobalSetting::Instance()->EvtCounttime.Connect(this, &HomeManager::CheckBadges);
 }
 
@@ -76,16 +78,17 @@ void HomeManager::OpenPopupsOfVisit() {
 void HomeManager::CheckBadges() {
   const PlayerData& profile = *PlayerData::Instance();
   notiLucky_->SetActive(profile.TimeSpinLuckyWheel() <= WallClock::Now());
-  if (Prefs().GetInt(Format("SEVEN_DAY_CLAIM_{0}", profile.Day())) == 0) noti7day->SetActive(true);
+  noti7day_->SetActive(Prefs().GetInt(Format("SEVEN_DAY_CLAIM_{0}", profile.Day())) == 0);
   notiTech_->SetActive(profile.Gold() >= DataManager::Instance()->character_data->GetGoldForUpgradeTechnology());
-  if (std::ranges::any_of(Achievement::Instance()->lsAchivemenData, &AchivemenData::IsClaimable)) {
-    notiAchievement->SetActive(true);
-  }
+  notiAchievement_->SetActive(std::ranges::any_of(Achievement::Instance()->lsAchivemenData, &AchivemenData::IsClaimable));
+  btnDailyGift_->SetActive(profile.canTakeDailyGift);
 }
 
 void HomeManager::ResetOfferPack() { packLayout_->Refresh(); }
 
-void HomeManager::CheckNews() { btnNews_->SetActive(AppConfig::Instance()->hasNews && Prefs().GetInt("WHATS_NEW") == 0); }
+void HomeManager::CheckNews() {
+  btnNews_->SetActive(AppConfig::Instance()->hasNews && Prefs().GetInt("WHATS_NEW") == 0);
+}
 
 void HomeManager::UpdateFacebookAvatarIcon(Image icon) {
   if (icon && FacebookLoginManager::Instance()->isLoggedIn()) facebookAvatar_->image = icon;
@@ -125,7 +128,8 @@ void HomeManager::OnEndlessClick() {
   const int floor = std::max(PlayerData::Instance()->HighestEndlessLevel(), 0);
   const int wins = PlayerData::Instance()->HighestLevel();
   if (floor >= std::ssize(challenges.listEndlessLevel)) return ShowNotice(GameLanguage::Get("notice_coming_soon"));
-  if ((floor + 1) / kEndlessLevelsPerWin >= wins) return ShowNotice(GameLanguage::Get("notice_campaign_unlock", wins + 1));
+  if ((floor + 1) / kEndlessLevelsPerWin >= wins)
+    return ShowNotice(GameLanguage::Get("notice_campaign_unlock", wins + 1));
 
   challenges.ChallengeLevel = challenges.listEndlessLevel[floor];
   LoadScene(Const::SCENE_GAME);

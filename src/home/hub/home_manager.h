@@ -16,15 +16,10 @@ class HomeManager : public Singleton<HomeManager, Canvas> {
   void CheckNews();
   /// Ignored while logged out.
   void UpdateFacebookAvatarIcon(Image icon);
-  void OffButtonDailyGift() { btnDailyGift_->SetActive(false); }
   void ShowPopupFacebookProfile();
   /// Looks for a quick match.
   void OnPvpClick();
   void OnEndlessClick();
-
-  // The hub only lights these two; their popups put them out after a claim.
-  Handle<Widget> noti7day;
-  Handle<Widget> notiAchievement;
 
  private:
   ui::View BuildAccountRow();
@@ -34,6 +29,7 @@ class HomeManager : public Singleton<HomeManager, Canvas> {
 
   void Start() override;
   void OpenPopupsOfVisit();
+  /// Shows what waits for the player: the red dots, and the daily gift's button.
   void CheckBadges();
   void ShowQuickMatch();
 
@@ -41,7 +37,9 @@ class HomeManager : public Singleton<HomeManager, Canvas> {
   Handle<Widget> btnDailyGift_;
   Handle<Widget> btnNews_;
   Handle<Widget> notiLucky_;
+  Handle<Widget> noti7day_;
   Handle<Widget> notiTech_;
+  Handle<Widget> notiAchievement_;
   Handle<Picture> facebookAvatar_;
 };
 

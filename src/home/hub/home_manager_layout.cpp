@@ -78,7 +78,8 @@ void OnNewsClick() {
 void ShowPopupPvpLeaderboard() {
   Reports().OnClickTracking("ranking");
   if (FacebookLoginManager::Instance()->isLoggedIn()) return HomeEvents().OpenPvpLeaderboard();
-  PopupNotification::Instance()->Show(GameLanguage::Get("popup_pvp_rank_title"), GameLanguage::Get("notice_login_required"));
+  PopupNotification::Instance()->Show(GameLanguage::Get("popup_pvp_rank_title"),
+                                      GameLanguage::Get("notice_login_required"));
 }
 
 void ShowPopupCheat() { PopupCheat::Instance()->Show(); }
@@ -104,9 +105,9 @@ HomeManager::HomeManager() : Singleton(Layer::kScreen) {
 }
 
 ui::View HomeManager::BuildAccountRow() {
-  auto profile =
-      ui::Tappable(ui::Stack(ui::Make<PowerDisplay>().Lines(1)).Background("ui/pill").Size(330, 68).Padding(84, 0, 16, 0).At(kRight),
-                   ui::Card(ui::Icon("hub/profile", 90).Bind(facebookAvatar_)).Background("ui/card_gold").Padding(14).At(kLeft));
+  auto profile = ui::Tappable(
+      ui::Stack(ui::Make<PowerDisplay>().Lines(1)).Background("ui/pill").Size(330, 68).Padding(84, 0, 16, 0).At(kRight),
+      ui::Card(ui::Icon("hub/profile", 90).Bind(facebookAvatar_)).Background("ui/card_gold").Padding(14).At(kLeft));
   return ui::Row(profile.Name("profile").Size(376, 120).OnTap(this, &HomeManager::ShowPopupFacebookProfile),
                  ui::MenuIcon("ranking").OnTap(this, ShowPopupPvpLeaderboard),
                  ui::MenuIcon("news").Bind(btnNews_).OnTap(this, Tracked(OnNewsClick, "whats_new")),
@@ -116,21 +117,31 @@ ui::View HomeManager::BuildAccountRow() {
 
 ui::View HomeManager::BuildGifts() {
   return ui::Grid(2,
-                  ui::MenuIcon("missions").Holding(Dot(notiAchievement)).OnTap(this, Tracked(Doors::Missions, "achievements")),
-                  ui::MenuIcon("weekly_gift").Holding(Dot(noti7day)).OnTap(this, Counted("click_weekly", Doors::SevenDayGifts, "weeky_gifts")),
-                  ui::MenuIcon("wheel").Holding(Dot(notiLucky_)).OnTap(this, Counted("click_lucky_spin", Doors::LuckyWheel, "wheel")),
+                  ui::MenuIcon("missions")
+                      .Holding(Dot(notiAchievement_))
+                      .OnTap(this, Tracked(Doors::Missions, "achievements")),
+                  ui::MenuIcon("weekly_gift")
+                      .Holding(Dot(noti7day_))
+                      .OnTap(this, Counted("click_weekly", Doors::SevenDayGifts, "weeky_gifts")),
+                  ui::MenuIcon("wheel")
+                      .Holding(Dot(notiLucky_))
+                      .OnTap(this, Counted("click_lucky_spin", Doors::LuckyWheel, "wheel")),
                   ui::MenuIcon("hour_gift").OnTap(this, Counted("click_hour_gifts", Doors::HourGifts, "hour_gifts")),
-                  ui::MenuIcon("daily_gift").Hidden(!PlayerData::Instance()->canTakeDailyGift).Bind(btnDailyGift_)
+                  ui::MenuIcon("daily_gift")
+                      .Bind(btnDailyGift_)
                       .OnTap(this, Tracked(Doors::DailyGift, "daily_gifts")))
       .Gap(14);
 }
 
 ui::View HomeManager::BuildArmyRow() {
   return ui::Row(ui::MenuTile("upgrade", ui::Blue).OnTap(this, OnUpgradeClick),
-                 ui::MenuTile("technology", ui::Blue).Holding(Dot(notiTech_)).OnTap(this, Tracked(ShowPopupTechnology, "technology")),
+                 ui::MenuTile("technology", ui::Blue)
+                     .Holding(Dot(notiTech_))
+                     .OnTap(this, Tracked(ShowPopupTechnology, "technology")),
                  ui::MenuTile("skins", ui::Blue).OnTap(this, OnSkinClick),
                  ui::MenuTile("boosters", ui::Blue).OnTap(this, Tracked(OnBoosterClick, "boosters")),
-                 ui::MenuTile("shop", ui::Gold).Hidden(!GlobalSetting::Instance()->m_Is_Show_IAP)
+                 ui::MenuTile("shop", ui::Gold)
+                     .Hidden(!GlobalSetting::Instance()->m_Is_Show_IAP)
                      .OnTap(this, Tracked([] { Doors::Shop(0); }, "shop")))
       .Gap(16);
 }
@@ -140,14 +151,15 @@ ui::View HomeManager::BuildBattles() {
   Handle<Label> level;
   auto campaign = ui::LeadButton("campaign", "hub/campaign", "hub_campaign", level);
   level->SetKey("new_story_title", LevelToPlay() + 1);
-  return ui::Column(
-             ui::Row(ui::MenuTile("challenges", ui::Red).With(IconButtonIdle).OnTap(this, Tracked(OnDailyChallengeClick, "challenges")),
-                     ui::MenuTile("endless", ui::Red)
-                         .Holding(floor.TextSize(26).Tint(kGoldText).At(kTop, {0, 68}))
-                         .OnTap(this, &HomeManager::OnEndlessClick),
-                     ui::MenuTile("pvp", ui::Red).With(IconButtonIdle).OnTap(this, &HomeManager::OnPvpClick))
-                 .Gap(16),
-             campaign.OnTap(this, Tracked(OnPlayClick, "story")))
+  return ui::Column(ui::Row(ui::MenuTile("challenges", ui::Red)
+                                .With(IconButtonIdle)
+                                .OnTap(this, Tracked(OnDailyChallengeClick, "challenges")),
+                            ui::MenuTile("endless", ui::Red)
+                                .Holding(floor.TextSize(26).Tint(kGoldText).At(kTop, {0, 68}))
+                                .OnTap(this, &HomeManager::OnEndlessClick),
+                            ui::MenuTile("pvp", ui::Red).With(IconButtonIdle).OnTap(this, &HomeManager::OnPvpClick))
+                        .Gap(16),
+                    campaign.OnTap(this, Tracked(OnPlayClick, "story")))
       .Gap(14);
 }
 

@@ -4,8 +4,8 @@
 
 namespace sf {
 
-/// A camera that follows a finger along one axis, glides on after a flick and stays within its map. A pinch or the wheel
-/// changes how far a drag carries it, but not the picture.
+/// A camera that follows a finger along one axis, glides on after a flick and stays within its map. A pinch or the
+/// wheel changes how far a drag carries it, but not the picture.
 class MapCamera : public Camera {
  public:
   /// While set, it ignores all input, and whoever moves it keeps it within the map.

@@ -16,7 +16,8 @@ Vec2 PlaceOf(const Json& entry) { return {entry.at("x").get<float>(), entry.at("
 
 MapStop ReadStop(const Json& entry) {
   MapStop stop{PlaceOf(entry), entry.at("statue").get<bool>(), {}};
-  for (const Json& step : entry.at("footsteps")) stop.footsteps.push_back({PlaceOf(step), step.at("turn").get<float>()});
+  for (const Json& step : entry.at("footsteps"))
+    stop.footsteps.push_back({PlaceOf(step), step.at("turn").get<float>()});
   return stop;
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/game_data.h"
 #include "foundation/kit/lock_screen.h"
 #include "home/confirm/popup_confirm.h"
-#include "home/home_events.h"
 #include "home/map/button_select_level.h"
 #include "home/map/campaign_progress.h"
 #include "home/map/map_camera.h"
@@ -29,7 +28,8 @@ SelecLevelManager::SelecLevelManager() {
   const std::vector<MapStop>& stops = Add<MapScenery>()->Stops();
   const int count = static_cast<int>(std::min(stops.size(), DataManager::Instance()->campaign_data.Levels.size()));
   for (int id = 0; id < count; ++id) {
-    nodes_.push_back(Add<ButtonSelectLevel>(id, TypeOfNode(id, PlayerData::Instance()->HighestLevel(), count), stops[id]));
+    nodes_.push_back(
+        Add<ButtonSelectLevel>(id, TypeOfNode(id, PlayerData::Instance()->HighestLevel(), count), stops[id]));
   }
   scrollHoriizontal = Add<ScrollHoriizontal>(stops.back().place.x);
   BuildInterface();
@@ -51,7 +51,6 @@ void SelecLevelManager::Start() {
 
   const int next = LevelToPlay();
   if (next >= kFirstWalkedLevel) nodes_.at(next - 1)->ShowStepWalk();
-  HandleNoClick();
   MoveToHighestLv();
 }
 
@@ -94,30 +93,19 @@ void SelecLevelManager::ShowPopupConfirm(int level) {
   PopupConfirm::Instance()->ShowStory(*DataManager::Instance()->Level(level));
 }
 
-void SelecLevelManager::OfferHighestLevel() {
-  blockMask_->SetActive(false);
-  ShowPopupConfirm(LevelToPlay());
-}
-
 float SelecLevelManager::HighestNodeView() const {
   return scrollHoriizontal->WithinMap(nodes_.at(LevelToPlay())->position.x);
 }
 
-void SelecLevelManager::MoveToHighestLv() {
-  scrollHoriizontal->block = true;
+Task SelecLevelManager::MoveToHighestLv() {
+  HandleNoClick();
   blockMask_->SetActive(true);
   PlayClick();
   const float target = HighestNodeView();
-  if (scrollHoriizontal->position.x == target) return Arrive();
-  scrollHoriizontal->MoveXTo(target, kGlideSeconds).OnComplete([this, target] {
-    scrollHoriizontal->position.x = target;
-    Arrive();
-  });
-}
-
-void SelecLevelManager::Arrive() {
-  if (HomeEvents().CheckStarChest.HasListeners()) return HomeEvents().CheckStarChest();
-  OfferHighestLevel();
+  if (scrollHoriizontal->position.x != target) co_await scrollHoriizontal->MoveXTo(target, kGlideSeconds);
+  scrollHoriizontal->position.x = target;
+  blockMask_->SetActive(false);
+  ShowPopupConfirm(LevelToPlay());
 }
 
 void SelecLevelManager::SetConfirmShown(bool shown) {

@@ -24,9 +24,8 @@ class SelecLevelManager : public Singleton<SelecLevelManager> {
 
   /// Selects the level at this index, and opens its pre-battle popup.
   void ShowPopupConfirm(int level);
-  /// The same for the level to play; it ends the glide and the star's flight.
-  void OfferHighestLevel();
-  void MoveToHighestLv();
+  /// Glides to the level to play, hands out the star of a first win, and opens the level's popup.
+  Task MoveToHighestLv();
   /// The pre-battle popup has opened or closed.
   void SetConfirmShown(bool shown);
   /// Hides the buttons of the packs that have been bought.
@@ -37,8 +36,6 @@ class SelecLevelManager : public Singleton<SelecLevelManager> {
   void ShowTutSkin() { PointAt(2); }
 
   Handle<ScrollHoriizontal> scrollHoriizontal;
-  /// The place along the top edge for the star chest's bar.
-  Handle<Widget> chestSlot;
 
  private:
   void BuildInterface();
@@ -48,7 +45,6 @@ class SelecLevelManager : public Singleton<SelecLevelManager> {
 
   void SetLocked(bool locked);
   void Press(ButtonSelectLevel& node);
-  void Arrive();
   void OnPlayClick();
   void PointAt(int level);
   /// Where the camera stands when it shows the level to play.

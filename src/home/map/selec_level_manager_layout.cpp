@@ -51,13 +51,14 @@ ui::View BarInSelecMap(REWARD_TYPE type, Node* owner) {
 
 void SelecLevelManager::BuildInterface() {
   const auto arrow = [this](const char* icon, Handle<Widget>& handle) {
-    return ui::Pulsing(ui::IconButton(icon, ui::Gold).Name("to_highest").OnTap(this, &SelecLevelManager::MoveToHighestLv))
+    return ui::Pulsing(
+               ui::IconButton(icon, ui::Gold).Name("to_highest").OnTap(this, &SelecLevelManager::MoveToHighestLv))
         .Bind(handle);
   };
   Handle<Label> tvCampaign;
   Canvas* canvas = Add<Canvas>(Layer::kScreen);
   canvas->Append(ui::Row(ui::IconButton("icons/home").Name("home").OnTap(this, BackToHome),
-                         ui::MenuIcon("progress").OnTap(this, OnProgressClick), ui::Stack().Bind(chestSlot))
+                         ui::MenuIcon("progress").OnTap(this, OnProgressClick))
                      .At(kTopLeft, {kEdge, 8}));
   canvas->Append(ui::Row(BarInSelecMap(REWARD_TYPE::GOLD, this), BarInSelecMap(REWARD_TYPE::GEM, this))
                      .At(kTopRight, {-kEdge, 10})
@@ -89,13 +90,14 @@ void SelecLevelManager::BuildInterface() {
 }
 
 ui::View SelecLevelManager::BuildGiftRow() {
-  return ui::Row(ui::MenuIcon("missions").OnTap(this, Doors::Missions),
-                 ui::MenuIcon("weekly_gift").OnTap(this, Doors::SevenDayGifts),
-                 ui::MenuIcon("wheel").OnTap(this, Doors::LuckyWheel),
-                 ui::MenuIcon("hour_gift").OnTap(this, Doors::HourGifts),
-                 ui::MenuIcon("shop").Hidden(!GlobalSetting::Instance()->m_Is_Show_IAP).OnTap(this, [] { Doors::Shop(0); }),
-                 ui::Make<OfferPackButtons>(Flow::Row).Bind(packs_),
-                 ui::MenuIcon("endless").Hidden(!HasPlayedEndless()).OnTap(this, ShowTutEndless))
+  return ui::Row(
+             ui::MenuIcon("missions").OnTap(this, Doors::Missions),
+             ui::MenuIcon("weekly_gift").OnTap(this, Doors::SevenDayGifts),
+             ui::MenuIcon("wheel").OnTap(this, Doors::LuckyWheel),
+             ui::MenuIcon("hour_gift").OnTap(this, Doors::HourGifts),
+             ui::MenuIcon("shop").Hidden(!GlobalSetting::Instance()->m_Is_Show_IAP).OnTap(this, [] { Doors::Shop(0); }),
+             ui::Make<OfferPackButtons>(Flow::Row).Bind(packs_),
+             ui::MenuIcon("endless").Hidden(!HasPlayedEndless()).OnTap(this, ShowTutEndless))
       .Gap(12);
 }
 

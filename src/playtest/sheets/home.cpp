@@ -47,7 +47,8 @@ const Sheet kConfirm("PopupConfirm", [](Tour& tour) {
   tour.Shot("quick-match");
   const Level level = *PvpLevelData::Instance()->pvpLevelData;
   const Player opponent = *PvpLevelData::Instance()->Opponent();
-  for (const auto& [state, show] : {std::pair{"conquest", &PopupConfirm::ShowConquest}, {"tournament", &PopupConfirm::ShowTournament}}) {
+  for (const auto& [state, show] :
+       {std::pair{"conquest", &PopupConfirm::ShowConquest}, {"tournament", &PopupConfirm::ShowTournament}}) {
     CloseConfirm(tour);
     PvpLevelData::Instance()->SetConquerRewards();
     (PopupConfirm::Instance()->*show)(level, opponent, {});
