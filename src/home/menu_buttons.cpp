@@ -31,7 +31,7 @@ ViewOf<ChunkyButton> MenuTile(const std::string& name, Hue hue) {
 
 ViewOf<ChunkyButton> LeadButton(const std::string& name, Image icon, std::string titleKey, Handle<Label>& caption) {
   return Make<ChunkyButton>(Green).Name(name).Size(584, 176).Holding(
-      Pulsing(Icon(icon, 140)), Column(Text(std::move(titleKey)).TextSize(64).Lines(1),
+      Pulsing(Icon(icon, 132)), Column(Text(std::move(titleKey)).TextSize(64).Lines(1),
                                        Value().TextSize(38).Tint(kGoldText).Lines(1).Bind(caption))
                                     .Gap(0)
                                     .FillWidth());

@@ -80,7 +80,8 @@ void HomeManager::CheckBadges() {
   notiLucky_->SetActive(profile.TimeSpinLuckyWheel() <= WallClock::Now());
   noti7day_->SetActive(Prefs().GetInt(Format("SEVEN_DAY_CLAIM_{0}", profile.Day())) == 0);
   notiTech_->SetActive(profile.Gold() >= DataManager::Instance()->character_data->GetGoldForUpgradeTechnology());
-  notiAchievement_->SetActive(std::ranges::any_of(Achievement::Instance()->lsAchivemenData, &AchivemenData::IsClaimable));
+  notiAchievement_->SetActive(
+      std::ranges::any_of(Achievement::Instance()->lsAchivemenData, &AchivemenData::IsClaimable));
   btnDailyGift_->SetActive(profile.canTakeDailyGift);
 }
 

@@ -127,9 +127,7 @@ ui::View HomeManager::BuildGifts() {
                       .Holding(Dot(notiLucky_))
                       .OnTap(this, Counted("click_lucky_spin", Doors::LuckyWheel, "wheel")),
                   ui::MenuIcon("hour_gift").OnTap(this, Counted("click_hour_gifts", Doors::HourGifts, "hour_gifts")),
-                  ui::MenuIcon("daily_gift")
-                      .Bind(btnDailyGift_)
-                      .OnTap(this, Tracked(Doors::DailyGift, "daily_gifts")))
+                  ui::MenuIcon("daily_gift").Bind(btnDailyGift_).OnTap(this, Tracked(Doors::DailyGift, "daily_gifts")))
       .Gap(14);
 }
 
