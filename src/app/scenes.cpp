@@ -2,6 +2,7 @@
 
 #include "battle/battle_scene.h"
 #include "battle/director/game_event_manager.h"
+#include "battle_ui/hud/game_ui_manager.h"
 #include "battle_ui/results/popup_endgame_landscape.h"
 #include "engine/core/engine.h"
 #include "home/hub/home_manager.h"
@@ -17,6 +18,7 @@ void BuildCampaignMap(Node& root) { root.Add<SelecLevelManager>(); }
 
 void BuildBattle(Node& root) {
   BuildBattleScene(root);
+  AddBattleHud(root);
   BattleEvents().EvtShowResult.Connect(&root, &PopupEndgameLandscape::ShowResult);
 }
 

@@ -41,13 +41,22 @@ void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex) {
   driver.Step();
 }
 
+void FinishOpening(Driver& driver) {
+  driver.Until("the battle's start", [] { return Battle().isPlaying; });
+  driver.Until("the opening sweep's end", [] { return !ScreenMngr::Instance()->IsSweeping(); });
+  if (!IsClassActive("LevelMessage")) return;
+  driver.Tap("LevelMessage/ok");
+  // It goes, and the first offer slides in.
+  driver.Wait(0.6f);
+}
+
 void EnterArena(Driver& driver, int levelIndex) {
   Launch(driver);
   Level& level = *DataManager::Instance()->Level(levelIndex);
   level.ai_type = AIType::DEBUG_LAZY;
   level.hp_call_reinforcement = 0;
   EnterBattle(driver, PLAYER_STATUS::PLAYING_STORY, levelIndex);
-  driver.Until("the opening sweep's end", [] { return !ScreenMngr::Instance()->IsSweeping(); });
+  FinishOpening(driver);
 }
 
 void FillRanks(bool isEnemy, int size, UnitSkin skin) {

@@ -10,7 +10,10 @@ namespace sf::playtest {
 /// `levelIndex` becomes the selected level, and the highest unless the profile is further on.
 void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex);
 
-/// The same for a campaign level whose enemy commander does nothing. It returns when the opening is over.
+/// Waits for the camera's opening sweep, and dismisses the level's message if there is one.
+void FinishOpening(Driver& driver);
+
+/// Enters a campaign level whose enemy commander does nothing. It returns when the opening is over.
 void EnterArena(Driver& driver, int levelIndex);
 
 /// Brings a side's ranks up to `size` with a mix of all fighters, some way back from the middle, and orders the attack.

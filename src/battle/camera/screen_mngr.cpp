@@ -67,6 +67,12 @@ Task ScreenMngr::Glide(float x, float seconds) {
   co_await Until([&] { return !glide.IsRunning(); });
 }
 
+void ScreenMngr::ScrollCamera(float share) {
+  glide_.Kill();
+  cameraSpeed_ = 0;
+  SetX(Lerp(-Field::SAFE_X, Field::SAFE_X, share));
+}
+
 Task ScreenMngr::ActiveScreen() {
   isSweeping_ = true;
   co_await Until(IsInPlay);

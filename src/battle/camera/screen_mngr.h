@@ -35,6 +35,8 @@ class ScreenMngr : public Singleton<ScreenMngr> {
   /// `onArrival` runs once, even if the move is cut short.
   Task MoveToMyGoal(Action onArrival = {});
   void MoveToAPoint(float x) { Glide(x); }
+  /// Jumps to a share of the way from the player's end of the field to the enemy's.
+  void ScrollCamera(float share);
 
   /// Widen the view, and narrow it again, a little in each frame of play.
   void PlusSize() { zoomDirection_ = 1; }

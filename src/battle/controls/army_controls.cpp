@@ -13,14 +13,17 @@ constexpr float kTrayOverhang = 40;
 
 }  // namespace
 
-ui::View TrainBar() {
-  return ui::Row(ui::Each(kTrainableTypes, [](UnitType type) { return ui::Make<TrainButton>(type); }))
-      .Name("TrainBar")
+ui::View Tray(ui::View content) {
+  return ui::Stack(std::move(content))
       .Background("controls/tray")
       .BlockTouches()
-      .Gap(kTrainButtonPitch - kTrainButtonSize.x)
       .Padding(kTrayPadding, kTrayPadding, kTrayPadding, kTrayOverhang + 8)
       .At(kBottomLeft, {kFirstTrainButtonX - kTrainButtonSize.x / 2 - kTrayPadding, kTrayOverhang});
+}
+
+ui::View TrainBar() {
+  auto buttons = ui::Row(ui::Each(kTrainableTypes, [](UnitType type) { return ui::Make<TrainButton>(type); }));
+  return Tray(buttons.Gap(kTrainButtonPitch - kTrainButtonSize.x)).Name("TrainBar");
 }
 
 ui::View OrderBar() {

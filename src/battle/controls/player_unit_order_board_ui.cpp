@@ -17,7 +17,7 @@ PlayerUnitOrderBoardUI::PlayerUnitOrderBoardUI() {
   gap = 5;
   padding = {18, 18, 18, 16};
   anchor = pivot = kTop;
-  position.y = 190;
+  position.y = 270;
 
   Append(
       ui::Stack().Background("controls/card").Size(146, 156).Padding(0, 0, 10, 14).Margin(0, 0, 12, 0).Bind(imgUnit_));

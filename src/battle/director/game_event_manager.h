@@ -72,6 +72,13 @@ class GameEventManager : public Singleton<GameEventManager> {
   Signal<> EvtShowOrderRetreat;
   Signal<> EvtShowOrderDefense;
   Signal<> EvtShowTutorialBooster;
+  /// The level's message has been read, in the level of a tutorial that is still to be done.
+  Signal<> EvtTutorialGameplayStart;
+  Signal<> EvtTutorialRetreatStart;
+  /// The pause menu has closed for the how-to-play panel, which is to pause the battle again.
+  Signal<> EvtShowHowToPlay;
+  /// The HUD's switch has opened the booster bar.
+  Signal<> EvtCallBooster;
   /// A booster has been fired from the bar.
   Signal<> EvtUseBooster;
   /// A unit of the player has spawned, or has been hit.

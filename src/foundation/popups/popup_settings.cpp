@@ -2,16 +2,16 @@
 
 #include "foundation/language/game_language.h"
 #include "foundation/popups/popup_language.h"
-#include "foundation/profile/player_data.h"
-#include "foundation/settings/setting_data.h"
+#include "foundation/popups/setting_switch.h"
 
 namespace sf {
 namespace {
 
-/// One line of the list. Its icon, its text and its control are all named after the setting.
-ui::View Setting(const std::string& name, ui::View control) {
+/// One line of the list. Its icon and its text are named after its control.
+ui::View Line(ui::View control) {
+  const std::string name = control->name;
   return ui::Paper(ui::Icon("shell/" + name, 88), ui::InkText("setting_" + name).TextSize(46).FillWidth().Align(kLeft),
-                   control.Name(name))
+                   std::move(control))
       .AsRow()
       .Gap(28)
       .Padding(32, 0, 24, 0)
@@ -22,43 +22,15 @@ ui::View Setting(const std::string& name, ui::View control) {
 
 ui::View PopupSettings::Build() {
   canCloseWithOverlay = true;
-  auto language = ui::Make<ChunkyButton>(ui::Blue).Holding(ui::Value().Lines(1).Bind(languageText_));
+  auto language = ui::Make<ChunkyButton>(ui::Blue)
+                      .Name("language")
+                      .Holding(ui::Value(std::string(GameLanguage::Instance()->Current().name)).Lines(1));
   return ui::Dialog(
       "setting_title",
-      ui::Column(Setting("sound", ui::Switch().Bind(sound_).OnTap(this, &PopupSettings::OnChangeSound)),
-                 Setting("music", ui::Switch().Bind(music_).OnTap(this, &PopupSettings::OnChangeMusic)),
-                 Setting("vibrate", ui::Switch().Bind(vibrate_).OnTap(this, &PopupSettings::OnClickVibrate)),
-                 Setting("language", language.OnTap(this, &PopupSettings::OnLanguageClick))),
+      ui::Column(Line(ui::Make<SettingSwitch>(Setting::Sound)), Line(ui::Make<SettingSwitch>(Setting::Music)),
+                 Line(ui::Make<SettingSwitch>(Setting::Vibrate)),
+                 Line(language.OnTap(this, &PopupSettings::OnLanguageClick))),
       this, &PopupSettings::Close);
-}
-
-void PopupSettings::Show() {
-  BasePopup::Show();
-  Init();
-}
-
-void PopupSettings::Init() {
-  sound_->SetOn(SettingData::Instance()->SOUND());
-  music_->SetOn(SettingData::Instance()->MUSIC());
-  vibrate_->SetOn(!PlayerData::Instance()->LockVibrate());
-  languageText_->SetText(std::string(GameLanguage::Instance()->Current().name));
-}
-
-void PopupSettings::OnChangeSound() {
-  PlayClick();
-  SettingData::Instance()->SetSound(!sound_->IsOn());
-  Init();
-}
-
-void PopupSettings::OnChangeMusic() {
-  PlayClick();
-  SettingData::Instance()->SetMusic(!music_->IsOn());
-  Init();
-}
-
-void PopupSettings::OnClickVibrate() {
-  PlayerData::Instance()->SetLockVibrate(vibrate_->IsOn());
-  Init();
 }
 
 void PopupSettings::OnLanguageClick() {

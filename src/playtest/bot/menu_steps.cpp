@@ -10,7 +10,11 @@ namespace sf::playtest {
 
 void EnterLevel(Driver& driver, int index) { EnterBattle(driver, PLAYER_STATUS::PLAYING_STORY, index); }
 
-void DismissMessages(Driver& driver) { driver.TryTap("LevelMessage/ok"); }
+void DismissMessages(Driver& driver) {
+  driver.TryTap("LevelMessage/ok");
+  driver.TryTap("ReinforcementMessage/ok");
+  if (IsShown("SupportOffers/blindX")) driver.TryTap("offer_troops");
+}
 
 void CollectResult(Driver&) {
   PlayerData& profile = *PlayerData::Instance();

@@ -54,7 +54,8 @@ const Sheet kBoss("Battlefield-boss", [](Tour& tour) {
 
 const Sheet kEndless("Battlefield-endless", [](Tour& tour) {
   EnterBattle(tour, PLAYER_STATUS::PLAYING_ENDLESS, 10);
-  tour.Wait(5);
+  FinishOpening(tour);
+  tour.Wait(1);
   LookAt(tour, -17, 2);
   tour.Shot();
 });

@@ -2,7 +2,6 @@
 #include "battle/director/game_manager.h"
 #include "battle/field/goal.h"
 #include "foundation/game_data.h"
-#include "foundation/kit/kit.h"
 #include "playtest/battles.h"
 #include "playtest/tour.h"
 #include "units/boosters/booster_controler.h"
@@ -14,11 +13,6 @@ using enum PowerupName;
 
 void Own(int amount) {
   for (Powerup& booster : DataManager::Instance()->powerup_data.Powerups) booster.SetAmount(amount);
-}
-
-/// A bar of its own, over the army's controls and wide enough to show many boosters at once.
-void ShowBar() {
-  Scene().Add<Canvas>(Layer::kHud + 1)->Append(ui::Card(ui::Make<BoosterControler>()).Size(kFill, 216).At(kBottom));
 }
 
 void LookAt(Tour& tour, float x) {
@@ -35,7 +29,7 @@ void Fire(Tour& tour, PowerupName booster, float secondsToShot) {
 const Sheet kAtHome("Boosters-home", [](Tour& tour) {
   EnterArena(tour, 5);
   Own(0);
-  ShowBar();
+  tour.Tap("BottomBar/switch");
   tour.Step(2);
   tour.Shot("empty");
   Own(3);
@@ -53,7 +47,7 @@ const Sheet kAtHome("Boosters-home", [](Tour& tour) {
 const Sheet kAtTheFront("Boosters-front", [](Tour& tour) {
   EnterArena(tour, 5);
   Own(12);
-  ShowBar();
+  tour.Tap("BottomBar/switch");
   FillRanks(false, 20);
   FillRanks(true, 20);
   LookAt(tour, 0);
