@@ -13,7 +13,7 @@ from . import map_pieces
 LEFT, TILE, TILES, HALF_HEIGHT = -1000, 1100, 7, 500
 STOPS = [(-380 + 405 * i, y) for i, y in
          enumerate((60, -90, 110, -70, 120, -60, 130, -50, 110, -80, 120, -50, 130, -70, 110, -60, 90))]
-STATUE_STOPS = (3, 7, 12, 15)
+STATUE_STOPS = (2, 7, 13, 15)
 WEST, EAST = -900, 6640
 # For each theme: its first level, its ground, the river on its western border, and what grows in it, with the scale.
 REGIONS = (
@@ -38,12 +38,12 @@ LANDMARKS = (
     ("themes/0/windmill0", -210, -170, .5, 80), ("map/cottage", 20, 190, .9, 80), ("map/cottage", 140, 235, .75, 60),
     ("map/field", -200, 220, 1, 130), ("map/field", 390, -170, 1, 130), ("themes/1/old_tree0", 1200, -130, .3, 110),
     ("themes/1/standing_stone0", 880, 200, .45, 50), ("map/pyramid", 2020, -150, 1, 170), ("map/pyramid", 2210, -230, .6, 90),
-    ("themes/2/ribcage0", 1680, 190, .55, 90), ("map/oasis", 2450, 200, 1, 130), ("map/peak", 2840, -190, 1, 130),
-    ("map/peak", 3010, -260, .8, 100), ("map/peak", 3250, 250, .75, 110), ("themes/4/stilt_hut0", 3690, -130, .55, 90),
-    ("themes/4/stilt_hut0", 4080, 220, .45, 80), ("map/volcano", 4500, -150, 1, 170), ("map/volcano", 5290, -170, .9, 160),
+    ("themes/2/ribcage0", 1680, 190, .55, 90), ("map/oasis", 2450, 200, 1, 130), ("map/peak", 2900, -180, 1, 130),
+    ("map/peak", 3070, -250, .75, 100), ("map/peak", 3250, 250, .75, 110), ("themes/4/stilt_hut0", 3690, -130, .55, 90),
+    ("themes/4/stilt_hut0", 4080, 220, .45, 80), ("map/volcano", 4570, -140, 1, 170), ("map/volcano", 5250, -160, .9, 160),
     ("themes/5/ribcage0", 4890, 200, .55, 90), ("map/citadel", 6330, -20, 1, 250),
 )
-FIRES = ((4500, -335), (5290, -336))
+FIRES = ((4570, -322), (5250, -324))
 
 
 def inland(x):
@@ -105,6 +105,25 @@ def shores(region):
             [(x, south(x)) for x in span(east[-1][0], west[-1][0])], west[::-1])
 
 
+def river(p, course, water):
+    """Runs from the north shore to a fall over the southern cliff."""
+    def bank(side):
+        (first_x, _), (last_x, _) = course[0], course[-1]
+        head, foot = first_x + side * 25, last_x + side * 25
+        return ([(head, north(head) - 3)] + [(x + side * 25, y) for x, y in course[2:-2]]
+                + [(foot, south(foot)), (foot, south(foot) + 44)])
+
+    p.flat(polygon(bank(-1) + bank(1)[::-1]), water)
+    for side in (-1, 1):
+        p.line(stroke(bank(side)), INK, 4.5)
+    for start in range(6, len(course) - 8, 13):
+        p.line(stroke([(x + start % 3 * 9 - 9, y) for x, y in course[start:start + 6]]), lighter(water, 0.5), 5)
+    x, y = course[-1]
+    p.line(" ".join(f"M{x + dx:.0f} {y + 6} L{x + dx:.0f} {y + 36}" for dx in (-12, 0, 12)), lighter(water, 0.5), 4)
+    for dx in (-27, -9, 9, 27):
+        p.disc(x + dx, y + 48, 16 - abs(dx) / 7, lighter(water, 0.8))
+
+
 def ground(p, left):
     """The part of the sea, the island and the road that shows from `left` on."""
     def is_near(x, reach=200):
@@ -140,10 +159,7 @@ def ground(p, left):
             p.oval(x, y, size, size * 0.34, "#ffffff16" if size > 55 else INK + "10")
     for region in near:
         if water := REGIONS[region][2]:
-            course = stroke(border_line(region))
-            x, y = border_line(region)[-1]
-            for color, width in ((INK, 50), (water, 41), (lighter(water, 0.35), 10)):
-                p.line(f"{course} L{x:.0f} {y + 26:.0f}", color, width)
+            river(p, border_line(region), water)
 
     way = stroke([(x, road(x)) for x in xs if STOPS[0][0] <= x <= STOPS[-1][0]])
     p.line(way, INK + "55", 58)
@@ -161,7 +177,7 @@ def ground(p, left):
 def vegetation():
     """Scatters each region's plants clear of the road, the rivers, the levels and each other."""
     rng = random.Random(8)
-    taken = [(x, y - 30, reach) for _, x, y, _, reach in LANDMARKS] + [(x, y - 10, 135) for x, y in STOPS]
+    taken = [(x, y - 30, reach) for _, x, y, _, reach in LANDMARKS] + [(x, y + drop, 135) for x, y in STOPS for drop in (-20, 50)]
     taken += [(STOPS[i][0] - 90, STOPS[i][1] - 60, 100) for i in STATUE_STOPS]
     for _ in range(5200):
         x, y = rng.uniform(WEST + 60, EAST - 60), rng.uniform(-360, 330)
@@ -170,7 +186,7 @@ def vegetation():
         if (is_on_road or not north(x) + 26 < y < south(x) - 24 or min(abs(x - border(region + i, y)) for i in (0, 1)) < 78
                 or any(math.hypot(x - u, y - v) < reach + 18 for u, v, reach in taken)):
             continue
-        taken.append((x, y, 34 if region == 1 else rng.uniform(50, 100)))
+        taken.append((x, y, 34 if region == 1 else rng.uniform(40, 80)))
         name, scale = rng.choice(REGIONS[region][3])
         yield name, x, y, scale * rng.choice((-1, 1))
 

@@ -131,7 +131,8 @@ def profile():
 def draw():
     icons = {
         "campaign": campaign(), "pvp": duel(), "endless": tower(), "challenges": challenges(), "upgrade": anvil(),
-        "technology": flask(), "skins": helmet("red", "gold"), "boosters": boosters(), "shop": shop(),
+        "technology": flask(), "skins": helmet("red", "gold"), "army": helmet("blue", "steel"),
+        "boosters": boosters(), "shop": shop(),
         "missions": missions(), "daily_gift": gift(), "hour_gift": hourglass(), "weekly_gift": calendar(), "wheel": wheel(),
         "limited_pack": chest("purple") + sparkle(46, -44, 16), "starter_pack": sack(), "news": news(), "ranking": cup(),
         "progress": chest("wood") + path(star(38, -36, 23, 11), "gold", 5), "cheats": wrench(), "profile": profile(),

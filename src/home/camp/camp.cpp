@@ -16,6 +16,8 @@ namespace {
 constexpr int kMeadowTheme = 0;
 /// How far the meadow's clouds drift before they come round again.
 constexpr float kSkyReach = 20;
+/// Brings the windmill out from behind the great tent.
+constexpr float kMeadowShift = -2.3f;
 constexpr float kSoldierScale = 0.3f;
 /// Visitors come and go beyond the edges of the usual screens.
 constexpr float kRoadEnd = 12.5f;
@@ -64,7 +66,7 @@ void AddGuest(Node& camp, Vec2 home, Guest::CharacterType character, float left,
 
 Camp::Camp() {
   Add<Camera>();
-  Add<Background>(kSkyReach);
+  Add<Background>(kSkyReach)->position.x = kMeadowShift;
   Background::SetTheme(kMeadowTheme);
   for (const Prop& prop : kProps) Stand(Add<Sprite>(prop.image), prop.place);
   Stand(Add<Particles>("fx/fire"), {-3.1f, -2.52f});

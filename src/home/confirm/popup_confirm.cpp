@@ -1,13 +1,13 @@
 #include "home/confirm/popup_confirm.h"
 
 #include "battle/pvp/pvp_level_data.h"
+#include "battle_ui/results/result_rules.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
 #include "foundation/popups/popup_notification.h"
 #include "home/confirm/quick_match_quota.h"
 #include "home/home_events.h"
 #include "home/hub/home_manager.h"
-#include "home/map/campaign_progress.h"
 #include "home/map/selec_level_manager.h"
 #include "home/menu_state.h"
 #include "home/upgrades/upgrade_events.h"
@@ -95,7 +95,7 @@ void PopupConfirm::Open(Form form, const Level& level) {
 
 RewardList PopupConfirm::Rewards() const {
   if (form_ == Form::Tournament) return PvpLevelData::Instance()->tournamentWinRewardsList;
-  return form_ == Form::Story && !WouldBeFirstClear(level_.id - 1) ? level_.LoseRewards() : level_.WinRewards();
+  return form_ == Form::Story && !IsFirstClear(level_) ? level_.LoseRewards() : level_.WinRewards();
 }
 
 void PopupConfirm::DisplayContainer(bool shown) {

@@ -1,9 +1,8 @@
 // What the pre-battle popup looks like.
 
-#include "engine/platform/store.h"
+#include "battle_ui/results/result_rules.h"
 #include "foundation/hud/reward_slot.h"
 #include "foundation/kit/replay_tween.h"
-#include "foundation/storage/keys.h"
 #include "home/confirm/army_cards.h"
 #include "home/confirm/popup_confirm.h"
 
@@ -13,17 +12,18 @@ namespace {
 constexpr float kSlotSide = 132;
 constexpr float kUnhintedAlpha = 0.5f;
 /// There is one slot for each of these.
-constexpr REWARD_TYPE kSlotTypes[] = {REWARD_TYPE::GOLD, REWARD_TYPE::GEM, REWARD_TYPE::POWERUP, REWARD_TYPE::SHARD};
+constexpr std::pair<REWARD_TYPE, const char*> kSlots[] = {{REWARD_TYPE::GOLD, "reward_gold"},
+                                                          {REWARD_TYPE::GEM, "reward_gem"},
+                                                          {REWARD_TYPE::POWERUP, "reward_booster"},
+                                                          {REWARD_TYPE::SHARD, "reward_shard"}};
 
 /// Of several rewards of one kind, the last is shown.
 ui::Views RewardSlots(const RewardList& rewards) {
   ui::Views slots;
-  for (const REWARD_TYPE type : kSlotTypes) {
+  for (const auto& [type, name] : kSlots) {
     const auto found = std::ranges::find(rewards.rbegin(), rewards.rend(), type, &GameReward::type);
     if (found == rewards.rend()) continue;
-    GameReward reward = *found;
-    if (type == REWARD_TYPE::GOLD) reward.value *= Prefs().GetInt(Const::GOLD_EARN_RATE, 1);
-    slots.push_back(ui::RewardSlot(reward, kSlotSide));
+    slots.push_back(ui::RewardSlot(*found, kSlotSide).Name(name));
   }
   return slots;
 }
@@ -41,7 +41,7 @@ ui::View PopupConfirm::Build() {
                  ui::Solid(Color::Hex(0x120e1c, 0.4f)).Size(8000).At(kCenter).Hidden().Bind(mask_), BuildButtons(),
                  ui::Pulsing(ui::Icon("icons/hand", 130), 1.15f, 0.8f)
                      .Name("hint")
-                     .CenterAt(kBottomRight, {-30, -6})
+                     .CenterAt(kBottomRight, {-34, 22})
                      .IgnoreTouches()
                      .Hidden()
                      .Bind(hand_));
@@ -77,7 +77,7 @@ ui::View PopupConfirm::BuildButtons() {
 
 void PopupConfirm::CheckData() {
   rewards_->DestroyChildren();
-  rewards_->Append(ui::Row(RewardSlots(Rewards())).Gap(12));
+  rewards_->Append(ui::Row(RewardSlots(AsPaid(Rewards()))).Gap(12));
   armies_->DestroyChildren();
   armies_->Append(PlayerArmyCards());
   armies_->Append(ui::Icon("icons/swords", 120));

@@ -86,7 +86,7 @@ void ButtonSelectLevel::AddFootsteps(const MapStop& stop) {
 void ButtonSelectLevel::AddStatue(bool hasFallen) {
   const std::vector skin{DataManager::Instance()->Level(id)->enemy_statue};
   auto* statue = Add<FigureShowcase>("statue", skin, "idle", kEnemyTint);
-  statue->position = {-0.95f, 0.25f};
+  statue->position = {-0.78f, 0.42f};
   statue->scale = Vec2(0.3f);
   if (!hasFallen) return;
   statue->Play("collapse");

@@ -12,11 +12,4 @@ int LevelToPlay() {
 
 bool HasPassKey(int index, int difficulty) { return Prefs().HasKey(Format("PASS_LEVEL_{0}_{1}", index, difficulty)); }
 
-bool WouldBeFirstClear(int index) {
-  const PlayerData& profile = *PlayerData::Instance();
-  const bool wasPassed = HasPassKey(index, profile.Level_Difficult);
-  if (index >= profile.HighestLevel()) return !wasPassed || Prefs().GetInt(Const::COMPLETE_ALL_LEVEL) != 1;
-  return profile.Level_Difficult != 0 && !wasPassed;
-}
-
 }  // namespace sf

@@ -8,7 +8,4 @@ int LevelToPlay();
 /// Whether the level at this index has been won at a difficulty from 0 to 2.
 bool HasPassKey(int index, int difficulty);
 
-/// Whether a win of the level at this index, at the chosen difficulty, would pay its first-clear rewards.
-bool WouldBeFirstClear(int index);
-
 }  // namespace sf

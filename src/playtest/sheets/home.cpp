@@ -2,6 +2,7 @@
 #include "home/confirm/popup_confirm.h"
 #include "home/map/map_camera.h"
 #include "home/map/selec_level_manager.h"
+#include "home/swipe/home_screen_manager.h"
 #include "playtest/menus.h"
 #include "playtest/tour.h"
 
@@ -63,6 +64,32 @@ const Sheet kConfirm("PopupConfirm", [](Tour& tour) {
 const Sheet kConfirmHint("PopupConfirm-hint", [](Tour& tour) {
   EnterHub(tour, 2);
   EnterMap(tour);
+});
+
+const Sheet kMapHint("SelecLevelManager-hint", [](Tour& tour) {
+  EnterHub(tour, 1);
+  EnterMap(tour);
+  CloseConfirm(tour);
+  SelecLevelManager::Instance()->ShowTutUpgrade();
+  tour.Wait(0.5f);
+});
+
+const Sheet kSwipedHome("HomeScreenManager", [](Tour& tour) {
+  EnterHub(tour, 9);
+  Scene().DestroyChildren();
+  const HomeScreenManager* home = Scene().Add<HomeScreenManager>();
+  tour.Wait(0.5f);
+  tour.Shot();
+  tour.Drag(Service<Screen>().size * Vec2(0.1f, 0.5f), Service<Screen>().size * Vec2(0.75f, 0.5f), 1);
+  tour.Wait(1.5f);
+  tour.Until(
+      "the panel on the left", [&] { return home->CurrentHomeScreenID() == 1; }, 1);
+  tour.Shot("army");
+  for (const std::string tab : {"upgrade", "hour_gift"}) {
+    tour.Tap("tab_" + tab);
+    tour.Wait(1);
+    tour.Shot(tab);
+  }
 });
 
 }  // namespace
