@@ -16,8 +16,8 @@ namespace {
 constexpr int kMeadowTheme = 0;
 /// How far the meadow's clouds drift before they come round again.
 constexpr float kSkyReach = 20;
-/// Brings the windmill out from behind the great tent.
-constexpr float kMeadowShift = -2.3f;
+/// Keeps the windmill from behind the tents and the buttons.
+constexpr float kMeadowShift = -6.8f;
 constexpr float kSoldierScale = 0.3f;
 /// Visitors come and go beyond the edges of the usual screens.
 constexpr float kRoadEnd = 12.5f;

@@ -59,7 +59,7 @@ ui::View HomeScreenManager::BuildUpgrades() {
   ui::View panel =
       ui::Panel(ui::Make<UpgradeSelectBar>().Bind(upgradeTabs_), ui::Make<UpgradeInfo>().Bind(upgradeInfo_));
   upgradeTabs_->onSelected.Connect(upgradeInfo_.Get(), &UpgradeInfo::ShowUnitInfo);
-  return panel;
+  return panel.Scale(0.88f).Offset(0, 48);  // clear of the currency HUD
 }
 
 void HomeScreenManager::Start() { ShowScreen(kCampaignPanel); }
