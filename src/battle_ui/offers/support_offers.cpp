@@ -37,6 +37,7 @@ Image TroopIcon(UnitType type) {
   }
 }
 
+bool IsOpen(const OfferButton& offer) { return offer.IsActive() && !Battle().IsOver(); }
 void ResumeBattle() { GameUIManager::Instance()->ResumeBattle(); }
 bool OffersRescue() { return !IsShowpiece() && Battle().level.id >= kFirstRescueLevel; }
 /// The first use on a profile is free.
@@ -130,10 +131,10 @@ void SupportOffers::Remove(OfferButton& offer) {
 // --- Taking one
 
 void SupportOffers::Take(OfferButton& offer, bool isFree, AdsLocation location, Grant grant) {
-  if (Battle().IsOver()) return;
+  if (!IsOpen(offer)) return;
   PlayClick();
   const auto pay = [this, &offer, grant] {
-    if (!offer.IsActive() || Battle().IsOver()) return;
+    if (!IsOpen(offer)) return;
     Remove(offer);
     (this->*grant)();
     ResumeBattle();
