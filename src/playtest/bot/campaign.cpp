@@ -29,7 +29,7 @@ void PlayCampaign(Driver& driver, const std::string& style) {
     // A battle that nobody decides has no end to go on from.
     if (result == GameResult::NONE) break;
     CollectResult(driver);
-    if (style == "good") BuyUpgrades(driver);
+    if (style == "good" && won < levels) BuyUpgrades(driver);
   }
   fmt::print("won={} of={} battles={}\n", won, levels, battles);
 }

@@ -5,7 +5,7 @@
 /// All that the bot does outside the fighting itself.
 namespace sf::playtest {
 
-/// Goes from wherever the game is into the battle of a campaign level, counted from 0.
+/// Taps its way from wherever the game is into the next campaign battle, which must be the one at this index.
 void EnterLevel(Driver& driver, int index);
 /// Closes whatever has come up over the battle, without watching any advert.
 void DismissMessages(Driver& driver);
