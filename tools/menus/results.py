@@ -1,7 +1,6 @@
 """The coats of arms, ribbons and fireworks that end a battle."""
 import json
 
-from .icons import sword
 from .svg import IMAGES, INK, circle, group, icon, inked_line, line, path, rect, save, star
 
 SHIELD = "M0,-128Q56,-96 112,-98Q122,66 0,136Q-122,66 -112,-98Q-56,-96 0,-128Z"
@@ -77,7 +76,12 @@ def wing():
                      + line(f"M{length * 0.3},0Q{length * 0.6},-2 {length * 0.8},-9", INK, 3, 0.22), rotate=degrees)
 
     return ("".join(feather(230 + 26 * i, 12 - 11 * i, "white") for i in range(5))
-            + "".join(feather(135 + 14 * i, 10 - 14 * i, "gold") for i in range(4)))
+            + "".join(feather(135 + 14 * i, 10 - 14 * i, "blue") for i in range(4)))
+
+
+def long_sword():
+    return (path("M0,-262L21,-222V110H-21V-222Z", "steel", 7) + line("M0,-214V100", "#9fb0c4", 5)
+            + rect(-11, 120, 22, 70, 6, "wood", 7) + rect(-58, 104, 116, 24, 12, "gold", 7) + circle(0, 198, 17, "gold", 7))
 
 
 def crown(fill):
@@ -107,7 +111,7 @@ def ribbon(name, face, tail):
 
 def draw_parts():
     part("wing", 350, wing())
-    part("sword", 210, group(sword(), scale=2.8).replace('stroke-width="6"', 'stroke-width="2.8"'))
+    part("sword", 270, long_sword())
     part("crown", 92, crown("gold"))
     part("crown_fallen", 92, crown("grey"))
     part("shield_victory", 144, path(SHIELD, "gold", 8), group(path(SHIELD, "blue", 7), scale=0.8),
@@ -164,13 +168,13 @@ def defeat():
                 "rotate": [[0.6, 13 * side, "OutBounce"], [1.1, 0]]}
 
     skeleton("defeat", [
-        ("flag", "results/flag_torn", {"x": 90, "y": -130, "rotation": -24}),
-        ("sword", "results/sword", {"x": -200, "y": -20, "rotation": 204, "scaleX": 0.85, "scaleY": 0.85}),
+        ("flag", "results/flag_torn", {"x": 120, "y": -100, "rotation": -12}),
+        ("sword", "results/sword", {"x": -210, "y": -20, "rotation": 204, "scaleX": 0.85, "scaleY": 0.85}),
         ("arrow_l", "results/arrow", {"x": -80, "y": 86, "rotation": 24}),
         ("arrow_r", "results/arrow", {"x": 76, "y": 84, "rotation": -8}),
         ("half_l", "results/shield_left", {"x": -34, "y": 14, "rotation": 13}),
         ("half_r", "results/shield_right", {"x": 34, "y": 14, "rotation": -13}),
-        ("crown", "results/crown_fallen", {"x": 262, "y": -38, "rotation": -20, "scaleX": 0.8, "scaleY": 0.8}),
+        ("crown", "results/crown_fallen", {"x": 282, "y": -46, "rotation": -20, "scaleX": 0.8, "scaleY": 0.8}),
     ], {"intro": (1.333, {"half_l": split(-1), "half_r": split(1), "arrow_l": arrive(0.45, -110, 250, 0.15, "Linear"),
                           "arrow_r": arrive(0.5, 40, 270, 0.15, "Linear"), "sword": arrive(0.25, -110, 250, 0.2, "InQuad"),
                           "flag": {"rotate": [[0.6, 20, "OutBounce"], [1.3, 0]], "color": appear(0.1)},

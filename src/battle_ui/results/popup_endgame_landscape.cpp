@@ -1,5 +1,6 @@
 #include "battle_ui/results/popup_endgame_landscape.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle_ui/results/result_banner.h"
 #include "battle_ui/results/result_rules.h"
 #include "battle_ui/results/result_views.h"
@@ -9,7 +10,7 @@
 namespace sf {
 namespace {
 
-constexpr float kOfferHeight = 132;
+constexpr float kOfferHeight = 144;
 constexpr float kSkipSeconds = 0.5f;
 constexpr float kNoThanksSeconds = 1.5f;
 constexpr float kNoThanksSlideSeconds = 0.8f;
@@ -21,14 +22,15 @@ bool Multiplies(const GameReward& reward) { return reward.type != REWARD_TYPE::P
 }  // namespace
 
 ui::View PopupEndgameLandscape::Build() {
+  transition = Transition::Fade;
   auto report = ui::Column(ui::Value().Tint(kGoldText).Lines(1).Hidden().Bind(tvLabelReward_),
                            ui::Make<RewardLines>().Hidden().Bind(tvGold_),
                            ui::Body().TextSize(42).MaxSize(900).Lines(3).Bind(remark_));
   auto panel = ui::Panel(report.Gap(10).Size(kFill, 184), ui::Row().Gap(28).Height(kOfferHeight).Bind(offers_));
   auto noThanks = ui::Button("btn_no_thanks", ui::Blue).OnTap(this, &PopupEndgameLandscape::OnButtonNoThanksClick);
-  return ui::Stack(ui::Stack().Cover().IgnoreTouches().Bind(backdrop_),
+  return ui::Stack(ui::Stack(ui::Solid(kNight).Alpha(0.4f).Cover()).Cover().IgnoreTouches().Bind(backdrop_),
                    ui::Stack(noThanks.At(kBottom, {0, -90}).Alpha(0).Hidden().Bind(buttonNoThanks_),
-                             panel.Padding(56, 78, 56, 46).Width(1240).At(kTop, {0, 456}))
+                             panel.Padding(56, 74, 56, 42).Width(1240).At(kTop, {0, 456}))
                        .Size(1240, 1080)
                        .Bind(sheet_))
       .Fill();
@@ -81,7 +83,7 @@ void PopupEndgameLandscape::Offer(ui::View button, float delay) {
 }
 
 void PopupEndgameLandscape::OfferClaim() {
-  ShowLines(AsPaid(rewardLst_), IsStory() ? "level_confirm_rewards" : "txt_your_rewards");
+  ShowLines(AsPaid(rewardLst_), IsStoryBattle() ? "level_confirm_rewards" : "txt_your_rewards");
   Offer(ui::Button("result_claim").Name("claim").OnTap(this, &PopupEndgameLandscape::OnClaimRewardClick));
   OfferDoubling();
 }
@@ -130,8 +132,6 @@ void PopupEndgameLandscape::WithdrawOffers() {
   buttonNoThanks_->SetActive(false);
 }
 
-bool PopupEndgameLandscape::IsStory() { return GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_STORY); }
-
-std::string PopupEndgameLandscape::SceneOfMode() { return IsStory() ? Const::SCENE_SELECTLEVEL : Const::SCENE_HOME; }
+std::string PopupEndgameLandscape::SceneOfMode() { return IsStoryBattle() ? Const::SCENE_SELECTLEVEL : Const::SCENE_HOME; }
 
 }  // namespace sf

@@ -82,7 +82,6 @@ class PopupEndgameLandscape : public SingletonPopup<PopupEndgameLandscape> {
   void Leave();
 
   bool IsWin() const { return result_ == GameResult::WIN; }
-  static bool IsStory();
   /// Where a story or an endless battle was started from.
   static std::string SceneOfMode();
 

@@ -1,6 +1,7 @@
 // The ways out of the end-of-battle popup.
 
 #include "battle/commanders/player_control.h"
+#include "battle/director/battle_kind.h"
 #include "battle_ui/results/popup_endgame_landscape.h"
 #include "battle_ui/results/result_rules.h"
 #include "battle_ui/results/result_views.h"
@@ -42,7 +43,7 @@ Vec2 GoldCounterIcon() { return EffectUIManager::Instance()->hubInPopupEndgame->
 
 void PopupEndgameLandscape::OnClaimRewardClick() {
   PlayClick();
-  const bool isLesson = IsStory() && isNewLevel_ && PlayerData::Instance()->HighestLevel() < kBonusFromLevel;
+  const bool isLesson = IsStoryBattle() && isNewLevel_ && PlayerData::Instance()->HighestLevel() < kBonusFromLevel;
   Claim(1, SceneOfMode(), isLesson);
 }
 
@@ -59,7 +60,7 @@ void PopupEndgameLandscape::OnUpgradeClick() {
 
 void PopupEndgameLandscape::OnX2Click() {
   WatchAdvert(IsWin() ? AdsLocation::LevelWon : AdsLocation::LevelLose, [this] {
-    const bool isConquest = GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_CONQUER);
+    const bool isConquest = IsStatus(PLAYER_STATUS::PLAYING_CONQUER);
     Claim(AdvertRate(IsWin(), isNewLevel_), isConquest ? Const::SCENE_HOME : Const::SCENE_SELECTLEVEL);
   });
 }
@@ -79,7 +80,7 @@ void PopupEndgameLandscape::OnButtonNoThanksClick() {
 void PopupEndgameLandscape::OnSkipClick() {
   WatchAdvert(AdsLocation::SkipLevel, [this] {
     PlayerData& profile = *PlayerData::Instance();
-    IsStory() ? profile.SetHighestLevel(profile.HighestLevel() + 1)
+    IsStoryBattle() ? profile.SetHighestLevel(profile.HighestLevel() + 1)
               : profile.SetHighestEndlessLevel(profile.HighestEndlessLevel() + 1);
     Claim(0, SceneOfMode());
   });
@@ -155,7 +156,7 @@ Task PopupEndgameLandscape::WaitClose() {
 
 void PopupEndgameLandscape::Leave() {
   AdsManager::Instance()->ShowBanner(false);
-  const bool isFinale = IsStory() && level_.id == kFinalLevelId;
+  const bool isFinale = IsStoryBattle() && level_.id == kFinalLevelId;
   const Action behindCurtain = Guarded(this, [this, isFinale] {
     // The counters have stayed until now, to be seen counting.
     EffectUIManager::Instance()->hUDManager->SetActive(false);

@@ -1,5 +1,6 @@
 // What each mode's victory and defeat record, pay and offer.
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/pvp/pvp_level_data.h"
 #include "battle_ui/results/popup_endgame_landscape.h"
@@ -104,7 +105,7 @@ void PopupEndgameLandscape::ShowDefeatEndless(const Level& level) {
 
 void PopupEndgameLandscape::ShowVictoryPvP(const Level& level) {
   Open(GameResult::WIN, level, level.WinRewards());
-  if (GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_CONQUER)) {
+  if (IsStatus(PLAYER_STATUS::PLAYING_CONQUER)) {
     PvpLevelData::Instance()->SetDefeatedCurrentOpponent();
   }
   AddRankPoints(kWinRankPoints);

@@ -14,9 +14,11 @@ constexpr float kNextLineSeconds = 0.2f;
 constexpr float kCountSeconds = 0.7f;
 
 constexpr int kFlyingCoins = 14;
-constexpr float kFirstCoinSeconds = 1.1f;
+constexpr float kFirstCoinSeconds = 1.25f;
 constexpr float kNextCoinSeconds = 0.025f;
-constexpr float kCoinFlightSeconds = 0.55f;
+constexpr float kCoinFlightSeconds = 0.5f;
+/// Above the amounts of the payout, from the middle of the screen.
+const Vec2 kCoinSource{0, -90};
 
 std::string LineOf(const GameReward& reward) { return Format("   {0}   ", RewardText(reward)); }
 
@@ -53,11 +55,11 @@ void FlyCoins(Widget& parent, Vec2 counter) {
   Widget* stream = parent.Append(ui::Stack().Cover().IgnoreTouches());
   stream->SetSortingOrder(Layer::kCurrency + 1);
   for (int index = 0; index < kFlyingCoins; ++index) {
-    const Vec2 scatter = Vec2(std::cos(index * 2.4f), std::sin(index * 2.4f)) * (40.0f + 9 * index);
-    Widget* coin = stream->Append(ui::Icon(ui::kGoldIcon, 76).CenterAt(kCenter, scatter).Scale(0));
+    const Vec2 scatter = Vec2(std::cos(index * 2.4f), std::sin(index * 2.4f)) * (30.0f + 7 * index);
+    Widget* coin = stream->Append(ui::Icon(ui::kGoldIcon, 76).CenterAt(kCenter, kCoinSource + scatter).Scale(0));
     coin->Sequence()
         .Wait(kFirstCoinSeconds + index * kNextCoinSeconds)
-        .Append(coin->MoveTo(coin->PositionFor(counter), kCoinFlightSeconds, Ease::InBack))
+        .Append(coin->MoveTo(coin->PositionFor(counter), kCoinFlightSeconds, Ease::InQuad))
         .Join(coin->ScaleTo(1, 0.15f))
         .Append(coin->ScaleTo(0, 0.1f));
   }

@@ -107,8 +107,9 @@ Task CollectReward::FlyStar(Handle<Widget> from) {
   co_await Seconds(kStarWaitSeconds);
   Widget* star = stage_->Append(ui::Icon("icons/star", 140).CenterAt(kCenter));
   star->SetWorldPosition(from->Center());
+  const Vec2 landing = starFxEnd ? starFxEnd->Center() : kStarLanding;
   star->ScaleTo(0.5f, kStarFlightSeconds);
-  co_await star->MoveTo(star->PositionFor(kStarLanding), kStarFlightSeconds, Ease::OutQuart);
+  co_await star->MoveTo(star->PositionFor(landing), kStarFlightSeconds, Ease::OutQuart);
   SoundManager::Instance()->PlaySfxOverride("rewards/star_land");
   star->Destroy();
 }

@@ -19,6 +19,9 @@ class CollectReward : public Widget {
   /// Pays without any show, and writes the new amounts to the cloud save. Stars and cups pay nothing.
   static void Claim(const RewardList& rewards);
 
+  /// Where a star flies to; without it, to the top left corner.
+  Handle<Widget> starFxEnd;
+
  private:
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { PayAll(); }
