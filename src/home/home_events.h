@@ -26,7 +26,6 @@ struct HomeSignals {
   Signal<> ReopenPvpLobby;
   Signal<> ReopenTournament;
 
-  Signal<> OpenLevelProgress;
   /// The map's endless button was tapped.
   Signal<> ShowEndlessStory;
 };

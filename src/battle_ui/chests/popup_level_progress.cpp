@@ -20,7 +20,9 @@ float ShareTravelled() {
 }
 
 /// A chest stands where the bar arrives as it unlocks.
-ui::View ChestOnRoad(int level) { return ui::Make<ItemChest>(level).CenterAt({(level + 2) / kRoadSteps, 0.5f}, {0, -66}); }
+ui::View ChestOnRoad(int level) {
+  return ui::Make<ItemChest>(level).CenterAt({(level + 2) / kRoadSteps, 0.5f}, {0, -66});
+}
 
 struct ChestLook {
   const char* chest;
@@ -64,10 +66,10 @@ ui::View PopupLevelProgress::Build() {
   auto road = ui::Bar(ui::Green, ShareTravelled())
                   .Size(1380, 46)
                   .Holding(ui::Icon("icons/swords", 96).CenterAt(kLeft), ui::Each(kMilestoneLevels, ChestOnRoad));
-  return ui::Dialog("chest_progress_title",
-                    ui::Column(ui::Body("chest_progress_text").MaxSize(1400),
-                               ui::Well(std::move(road)).Padding(76, 260, 130, 116)),
-                    this, &PopupLevelProgress::Close);
+  return ui::Dialog(
+      "chest_progress_title",
+      ui::Column(ui::Body("chest_progress_text").MaxSize(1400), ui::Card(std::move(road)).Padding(76, 260, 130, 116)),
+      this, &PopupLevelProgress::Close);
 }
 
 void PopupLevelProgress::Hide() {

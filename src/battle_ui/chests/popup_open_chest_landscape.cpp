@@ -38,8 +38,7 @@ ui::View PopupOpenChestLandscape::Build() {
   transition = Transition::Fade;
   return ui::Stack(ui::Solid(kDim).Cover(),
                    ui::Radiance(kGoldText, 1200).CenterAt(kCenter, kChest).Scale(0).Bind(rays_),
-                   ui::Ribbon("chest_title").CenterAt(kCenter, {0, -385}),
-                   chest.CenterAt(kCenter, kChest).Scale(0),
+                   ui::Ribbon("chest_title").CenterAt(kCenter, {0, -385}), chest.CenterAt(kCenter, kChest).Scale(0),
                    watch.CenterAt(kCenter, {0, 326})
                        .Hidden()
                        .OnTap(this, &PopupOpenChestLandscape::OnWatchClick)

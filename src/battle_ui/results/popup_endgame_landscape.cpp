@@ -132,6 +132,8 @@ void PopupEndgameLandscape::WithdrawOffers() {
   buttonNoThanks_->SetActive(false);
 }
 
-std::string PopupEndgameLandscape::SceneOfMode() { return IsStoryBattle() ? Const::SCENE_SELECTLEVEL : Const::SCENE_HOME; }
+std::string PopupEndgameLandscape::SceneOfMode() {
+  return IsStoryBattle() ? Const::SCENE_SELECTLEVEL : Const::SCENE_HOME;
+}
 
 }  // namespace sf

@@ -81,7 +81,7 @@ void PopupEndgameLandscape::OnSkipClick() {
   WatchAdvert(AdsLocation::SkipLevel, [this] {
     PlayerData& profile = *PlayerData::Instance();
     IsStoryBattle() ? profile.SetHighestLevel(profile.HighestLevel() + 1)
-              : profile.SetHighestEndlessLevel(profile.HighestEndlessLevel() + 1);
+                    : profile.SetHighestEndlessLevel(profile.HighestEndlessLevel() + 1);
     Claim(0, SceneOfMode());
   });
 }

@@ -41,7 +41,7 @@ bool RecordStoryVictory(const Level& level) {
   profile.isNewLevel = IsFirstClear(level);
   if (profile.isNewLevel && level.id > profile.HighestLevel()) profile.SetHighestLevel(profile.HighestLevel() + 1);
   // Not by the selected level, which a finished tutorial has moved on already.
-  Prefs().SetInt(PassKey(level.id - 1), 1);
+  Prefs().SetInt(PassKey(level.id - 1, profile.Level_Difficult), 1);
   if (profile.isNewLevel && profile.Level_Difficult == 0) {
     Achievement::Instance()->SetAchivement(TypeMisson::AchievementCompleteStoryMode);
   }

@@ -38,13 +38,11 @@ std::string InlineIcon(const GameReward& reward) {
 
 }  // namespace
 
-std::string PassKey(int levelIndex) {
-  return Format("PASS_LEVEL_{0}_{1}", levelIndex, PlayerData::Instance()->Level_Difficult);
-}
+std::string PassKey(int levelIndex, int difficulty) { return Format("PASS_LEVEL_{0}_{1}", levelIndex, difficulty); }
 
 bool IsFirstClear(const Level& level) {
   const PlayerData& profile = *PlayerData::Instance();
-  const bool isPassed = Prefs().HasKey(PassKey(level.id - 1));
+  const bool isPassed = Prefs().HasKey(PassKey(level.id - 1, profile.Level_Difficult));
   if (level.id > profile.HighestLevel()) return !isPassed || Prefs().GetInt(Const::COMPLETE_ALL_LEVEL) != 1;
   return !isPassed && profile.Level_Difficult > 0;
 }

@@ -5,8 +5,8 @@
 /// What the end of a battle is worth.
 namespace sf {
 
-/// The stored key that marks the campaign level at an index as won, on the chosen difficulty.
-std::string PassKey(int levelIndex);
+/// The stored key that marks the campaign level at an index as won at a difficulty.
+std::string PassKey(int levelIndex, int difficulty);
 /// Whether winning this campaign level now would pay its first-clear rewards rather than those of a replay.
 bool IsFirstClear(const Level& level);
 

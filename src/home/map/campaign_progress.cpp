@@ -1,5 +1,6 @@
 #include "home/map/campaign_progress.h"
 
+#include "battle_ui/results/result_rules.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
 
@@ -10,6 +11,6 @@ int LevelToPlay() {
   return std::max(std::min(PlayerData::Instance()->HighestLevel(), last), 0);
 }
 
-bool HasPassKey(int index, int difficulty) { return Prefs().HasKey(Format("PASS_LEVEL_{0}_{1}", index, difficulty)); }
+bool HasPassKey(int index, int difficulty) { return Prefs().HasKey(PassKey(index, difficulty)); }
 
 }  // namespace sf

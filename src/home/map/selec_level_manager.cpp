@@ -1,5 +1,6 @@
 #include "home/map/selec_level_manager.h"
 
+#include "battle_ui/chests/chest_level_progress.h"
 #include "engine/core/random.h"
 #include "engine/platform/input.h"
 #include "engine/render/collider.h"
@@ -104,6 +105,7 @@ Task SelecLevelManager::MoveToHighestLv() {
   const float target = HighestNodeView();
   if (scrollHoriizontal->position.x != target) co_await scrollHoriizontal->MoveXTo(target, kGlideSeconds);
   scrollHoriizontal->position.x = target;
+  co_await ChestLevelProgress::Instance()->CheckCondition();
   blockMask_->SetActive(false);
   ShowPopupConfirm(LevelToPlay());
 }

@@ -1,5 +1,7 @@
 // The buttons over the campaign map.
 
+#include "battle_ui/chests/chest_level_progress.h"
+#include "battle_ui/chests/popup_level_progress.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/game_data.h"
 #include "foundation/kit/lock_screen.h"
@@ -25,7 +27,7 @@ void BackToHome() { Doors::ToScene(Const::SCENE_HOME); }
 void OnProgressClick() {
   GlobalEventManager::Instance()->OnButtonClick("open_story_progress");
   SoundManager::Instance()->PlayUIButtonClick();
-  HomeEvents().OpenLevelProgress();
+  PopupLevelProgress::Instance()->Show();
 }
 
 void OnPackClick(OfferPack pack) {
@@ -58,7 +60,7 @@ void SelecLevelManager::BuildInterface() {
   Handle<Label> tvCampaign;
   Canvas* canvas = Add<Canvas>(Layer::kScreen);
   canvas->Append(ui::Row(ui::IconButton("icons/home").Name("home").OnTap(this, BackToHome),
-                         ui::MenuIcon("progress").OnTap(this, OnProgressClick))
+                         ui::MenuIcon("progress").OnTap(this, OnProgressClick), ui::Make<ChestLevelProgress>())
                      .At(kTopLeft, {kEdge, 8}));
   canvas->Append(ui::Row(BarInSelecMap(REWARD_TYPE::GOLD, this), BarInSelecMap(REWARD_TYPE::GEM, this))
                      .At(kTopRight, {-kEdge, 10})

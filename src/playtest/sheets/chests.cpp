@@ -1,28 +1,23 @@
 #include "battle_ui/chests/chest_rules.h"
-#include "battle_ui/chests/popup_level_progress.h"
 #include "foundation/game_data.h"
-#include "foundation/storage/keys.h"
+#include "playtest/menus.h"
 #include "playtest/tour.h"
 
 namespace sf::playtest {
 namespace {
 
-/// Opens the map of a campaign with nine levels won.
-void EnterMap(Tour& tour, bool withNewStar) {
-  Prefs().SetInt("highest_level", 9);
-  Prefs().SetInt("STAR_LEVEL_COUNT", 2);
-  Prefs().SetInt("FIRST_TIME_VISITING_HOME", 1);
-  tour.Start();
-  tour.UntilScene(Const::SCENE_HOME);
-  PlayerData::Instance()->isNewLevel = withNewStar;
-  LoadScene(Const::SCENE_SELECTLEVEL);
-  tour.UntilNode("PopupConfirm");
+/// Opens the map of a campaign with nine levels won, the last of which fills the bar of stars.
+void BringThirdStar(Tour& tour) {
+  Prefs().SetInt("STAR_LEVEL_COUNT", kStarsPerChest - 1);
+  EnterHub(tour, 9);
+  PlayerData::Instance()->isNewLevel = true;
+  EnterMap(tour);
   tour.Tap("PopupConfirm/close");
   tour.Wait(0.5f);
 }
 
 const Sheet kChest("PopupOpenChestLandscape", [](Tour& tour) {
-  EnterMap(tour, true);
+  BringThirdStar(tour);
   tour.ShotAs("ChestLevelProgress");
   tour.Tap("star_chest");
   tour.Wait(1.8f);
@@ -32,9 +27,9 @@ const Sheet kChest("PopupOpenChestLandscape", [](Tour& tour) {
 });
 
 const Sheet kProgress("PopupLevelProgress", [](Tour& tour) {
-  EnterMap(tour, false);
+  BringThirdStar(tour);
   MarkMilestoneChestClaimed(kMilestoneLevels.front());
-  PopupLevelProgress::Instance()->Show();
+  tour.Tap("progress");
   tour.Wait(0.5f);
 });
 

@@ -12,18 +12,19 @@ using enum PLAYER_STATUS;
 
 constexpr float kEntranceSeconds = 2.6f;
 
-/// Begins a battle in place of the last one, and lets it run for a moment.
+/// Begins a battle in place of the last one.
 void BeginBattle(Tour& tour, PLAYER_STATUS status, int levelIndex) {
   if (auto* last = PopupEndgameLandscape::Shown()) last->Hide();
   EnterBattle(tour, status, levelIndex);
-  tour.Wait(1);
+  FinishOpening(tour);
 }
 
 void ShootResult(Tour& tour, std::string_view state, PLAYER_STATUS status, GameResult result, int levelIndex = 4) {
   BeginBattle(tour, status, levelIndex);
-  Battle().gameResult = result;
-  Battle().isPlaying = false;
-  PopupEndgameLandscape::ShowResult(result);
+  if (result == GameResult::WIN) Battle().Win();
+  if (result == GameResult::LOSE) Battle().Lose();
+  if (result == GameResult::TIE) Battle().Tie();
+  tour.UntilNode("PopupEndgameLandscape");
   tour.Wait(kEntranceSeconds);
   tour.Shot(state);
 }
