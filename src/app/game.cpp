@@ -14,6 +14,7 @@ using Step = void (*)(Node& owner);
 constexpr Step kLaunchSteps[] = {
     StartShell,
     StartOnline,
+    StartShop,
 };
 
 /// Run after those, and again whenever another profile is loaded: for whatever remembers stored values, or listens to

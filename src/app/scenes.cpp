@@ -4,6 +4,7 @@
 #include "battle/director/game_event_manager.h"
 #include "battle_ui/hud/game_ui_manager.h"
 #include "battle_ui/results/popup_endgame_landscape.h"
+#include "economy/shop/in_app_manager.h"
 #include "engine/core/engine.h"
 #include "home/hub/home_manager.h"
 #include "home/loading/loading_screen.h"
@@ -12,7 +13,10 @@
 namespace sf {
 namespace {
 
-void BuildLoading(Node& root) { root.Add<LoadingScreen>(); }
+void BuildLoading(Node& root) {
+  root.Add<LoadingScreen>();
+  root.Add<InAppManager>();
+}
 
 void BuildCampaignMap(Node& root) { root.Add<SelecLevelManager>(); }
 

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "engine/core/engine.h"
-#include "home/hub/offer_packs.h"
 
 namespace sf {
 
 /// What the hub, the map and the pre-battle popup ask of the features around them.
 struct HomeSignals {
-  Signal<> OpenSkins;
-  Signal<> OpenBoosterShop;
-  Signal<OfferPack> OpenPack;
-  Signal<> RequestReview;
-
   Signal<> OpenMissions;
   Signal<> OpenDailyGift;
   Signal<> OpenHourGifts;

@@ -1,5 +1,6 @@
 #include "home/menu_buttons.h"
 
+#include "economy/shop/iap_manager.h"
 #include "foundation/kit/replay_tween.h"
 
 namespace sf {
@@ -49,10 +50,11 @@ OfferPackButtons::OfferPackButtons(Flow direction) {
   };
   add(OfferPack::Limited, "limited_pack");
   add(OfferPack::Starter, "starter_pack");
-  Refresh();
+  IAPManager::Instance()->EvtPackGranted.Connect(this, &OfferPackButtons::ResetOfferPack);
+  ResetOfferPack();
 }
 
-void OfferPackButtons::Refresh() {
+void OfferPackButtons::ResetOfferPack() {
   for (const auto& [pack, button] : buttons_) button->SetActive(IsOnOffer(pack));
 }
 

@@ -22,12 +22,12 @@ class OfferPackButtons : public Widget {
  public:
   explicit OfferPackButtons(Flow direction);
 
-  /// Shows only the packs that are on offer.
-  void Refresh();
-
   Signal<OfferPack> onTap;
 
  private:
+  /// Shows only the packs that are on offer.
+  void ResetOfferPack();
+
   std::map<OfferPack, Handle<Widget>> buttons_;
 };
 

@@ -1,8 +1,9 @@
 #include "home/shared_doors.h"
 
+#include "economy/shop/offer_popups.h"
+#include "economy/shop/shop_manager.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/overlay/effect_ui_manager.h"
-#include "foundation/screen_hooks.h"
 #include "foundation/settings/global_setting.h"
 #include "home/home_events.h"
 #include "online/analytics/global_event_manager.h"
@@ -44,12 +45,12 @@ void LuckyWheel() {
 
 void Shop(float scrollValue) {
   Press("open_shop");
-  UiHooks().OpenShop(scrollValue);
+  ShopManager::Instance()->Show(scrollValue);
 }
 
 void Pack(OfferPack pack) {
   Press(pack == OfferPack::Limited ? "open_limited_pack" : "open_starter_pack");
-  if (GlobalSetting::Instance()->m_Is_Show_IAP) HomeEvents().OpenPack(pack);
+  if (GlobalSetting::Instance()->m_Is_Show_IAP) ShowOffer(pack);
 }
 
 void ToScene(std::string scene) {

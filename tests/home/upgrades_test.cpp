@@ -1,3 +1,5 @@
+#include "economy/shop/offer_popups.h"
+#include "economy/shop/shop_manager.h"
 #include "engine/ui/inspect.h"
 #include "foundation/screen_hooks.h"
 #include "foundation/storage/keys.h"
@@ -5,7 +7,6 @@
 #include "home/talents/talent_slots.h"
 #include "home/technology/popup_technology.h"
 #include "home/technology/research.h"
-#include "home/upgrades/upgrade_events.h"
 #include "home/upgrades/upgrade_rules.h"
 #include "home/upgrades/upgrade_stats.h"
 #include "home/upgrades/upgrade_ui_manager.h"
@@ -73,19 +74,18 @@ TEST_F(Progression, NextValuesOfMinionsAndStatueArchersIncludeResearch) {
 }
 
 TEST_F(Progression, TooLittleGoldBuysNothingAndLeadsToAnOffer) {
-  std::string offers;
-  UpgradeEvents().OfferStarterPack.Connect(&listener, [&] { offers += "pack "; });
-  UiHooks().OpenShop.Connect(&listener, [&] { offers += "shop "; });
   Profile().SetGold(99);
   Prefs().SetInt("BOUGHT_PACK_2", 1);
   Open<UpgradeUIManager>();
   EXPECT_FALSE(Tap("tab_giant"));
   ASSERT_TRUE(Tap("buy_upgrade"));
+  ASSERT_TRUE(ShopManager::Shown());
+  ASSERT_TRUE(Tap("close"));
   ASSERT_TRUE(Tap("close"));
   Prefs().SetInt("BOUGHT_PACK_2", 0);
   Open<PopupTechnology>();
   ASSERT_TRUE(Tap("research"));
-  EXPECT_EQ(offers, "shop pack ");
+  EXPECT_TRUE(PopupLimitedStarterPack::Shown());
   EXPECT_EQ(Profile().Gold(), 99);
   EXPECT_EQ(ShownLevel(GOAL), 1);
 }

@@ -47,7 +47,7 @@ def bucket(item):
 
 
 def barrel(item):
-    return (shadow(116) + heap(item, 0, -44, 4, 0.42, 3)
+    return (shadow(116) + heap(item, 0, -42, 4, 0.42, 2)
             + path("M-68,-34Q-94,28 -66,86Q0,102 66,86Q94,28 68,-34Q0,-20 -68,-34Z", "wood")
             + line("M-36,-26Q-48,30 -34,92M0,-26V94M36,-26Q48,30 34,92", "#5c3418", 3)
             + path("M-75,-18Q0,-2 75,-18L80,0Q0,16 -80,0Z", "steel", 5)
@@ -66,7 +66,7 @@ def chest(contents, body="wood", trim="gold"):
 def cart(item):
     wheel = circle(0, 0, 26, "grey") + line("M-22,0H22M0,-22V22", INK, 4) + circle(0, 0, 9, "gold", 4)
     rivets = "".join(circle(x, 4, 3.5, INK, 0) for x in range(-90, 91, 36))
-    return (shadow(112, 98) + heap(item, 0, -16, 5, 0.46, 4) + path("M-104,4L-84,72H84L104,4Z", "wood")
+    return (shadow(112, 98) + heap(item, 0, -16, 5, 0.46, 3) + path("M-104,4L-84,72H84L104,4Z", "wood")
             + line("M-96,30H96M-90,52H90", "#5c3418", 3) + rect(-112, -6, 224, 22, 7, "steel") + rivets
             + group(wheel, x=-54, y=74) + group(wheel, x=54, y=74))
 
@@ -97,6 +97,12 @@ def starter():
             + group(shield(), x=-80, y=74, rotate=-12, scale=0.62))
 
 
+def no_adverts():
+    ring = "M-92,0A92,92 0 1 0 92,0A92,92 0 1 0 -92,0Z"
+    return (circle(0, 0, 92, "white", 0) + rect(-62, -46, 124, 92, 16, "blue") + path("M-18,-30L34,0L-18,30Z", "#fff", 5)
+            + line(ring + "M-65,65L65,-65", INK, 28) + line(ring + "M-65,65L65,-65", "#d6362f", 16))
+
+
 def stage():
     """A lit dais between drawn curtains."""
     stones = "".join(rect(x + (26 if row % 2 else 0), 150 + row * 44, 62, 30, 6, "#fff", 0, opacity=0.16)
@@ -118,7 +124,7 @@ def stage():
 
 def draw():
     glints = sparkles((-92, -48, 15), (98, -24, 11), (66, -78, 8))
-    goods = {"infinity": infinity(), "starter": starter()}
+    goods = {"infinity": infinity(), "starter": starter(), "no_adverts": no_adverts()}
     for name, item, tiers in (("gems", gem(), (handful, mound, bucket, barrel)), ("gold", coin(), (handful, mound, sack, barrel))):
         pictures = [tier(item) for tier in tiers] + [chest(heap(item, 0, -4, 4, 0.44, 3)), cart(item)]
         goods.update({f"{name}_{tier}": picture for tier, picture in enumerate(pictures)})

@@ -10,7 +10,7 @@ void StartShop(Node& owner) {
   IAPManager::Instance()->Initialize();
   UiHooks().OpenShop.Connect(&owner, [](float scroll) { ShopManager::Instance()->Show(scroll); });
   UiHooks().FillRemoveAdsOffer.Connect(
-      &owner, [](Widget* place) { place->Append(PackCard(IAPPackName::RemoveAds, TallPackLook).Size(400, 600)); });
+      &owner, [](Widget* place) { place->Append(PackCard(IAPPackName::RemoveAds, PlainPackLook).Size(400, 420)); });
 }
 
 }  // namespace sf

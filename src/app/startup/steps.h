@@ -17,4 +17,7 @@ void StartOnline(Node& owner);
 /// Applies the remote configuration to the settings that were just loaded, and checks a remembered login.
 void ConnectOnline(Node& owner);
 
+/// The app store's catalogue, and the hooks that lead to the shop.
+void StartShop(Node& owner);
+
 }  // namespace sf

@@ -17,8 +17,9 @@ GoldPack::GoldPack(const Row& row)
 
 GoldPackShop::GoldPackShop(GoldPack pack) : pack_(std::move(pack)) {
   name = pack_.eventName;
-  Append(CurrencyCard(pack_.reward, pack_.picture,
-                      ui::PriceButton(ui::kGemIcon, pack_.gemPrice).Name("buy").OnTap(this, &GoldPackShop::OnBuyClick)));
+  Append(
+      CurrencyCard(pack_.reward, pack_.picture,
+                   ui::PriceButton(ui::kGemIcon, pack_.gemPrice).Name("buy").OnTap(this, &GoldPackShop::OnBuyClick)));
 }
 
 void GoldPackShop::OnBuyClick() {

@@ -5,7 +5,6 @@
 #include "economy/shop/shop_manager.h"
 #include "engine/platform/store.h"
 #include "foundation/overlay/effect_ui_manager.h"
-#include "home/hub/offer_packs.h"
 
 namespace sf {
 namespace {
@@ -42,6 +41,10 @@ Task PackOffer::SlideCloseButtonIn() {
 
 void PackOffer::Close() {
   if (canClose_) popup_->Close();
+}
+
+void ShowOffer(OfferPack pack) {
+  pack == OfferPack::Limited ? PopupLimitedPack::Instance()->Show() : PopupLimitedStarterPack::Instance()->Show();
 }
 
 void OfferMore(float shopScroll) {

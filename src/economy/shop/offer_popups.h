@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/popups/popup.h"
+#include "home/hub/offer_packs.h"
 #include "online/analytics/vocabulary.h"
 
 namespace sf {
@@ -30,6 +31,7 @@ class PopupLimitedStarterPack : public SingletonPopup<PopupLimitedStarterPack> {
   ui::View Build() override { return ui::Make<PackOffer>(IAPPackName::StarterPack, this); }
 };
 
+void ShowOffer(OfferPack pack);
 /// For a player who cannot pay: the starter pack or, once that is bought, the shop at this scroll position.
 void OfferMore(float shopScroll);
 

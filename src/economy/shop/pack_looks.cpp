@@ -33,20 +33,30 @@ ui::View Contents(const IAPPack& pack, float zoom) {
         .Gap(12 * zoom)
         .FillWidth();
   };
-  ui::View paper = ui::Paper(perk("shell/no_adverts", "shop_perk_no_ads")).Gap(8 * zoom).Padding(16 * zoom).Fill();
+  ui::View paper = ui::Paper(perk("shop/no_adverts", "shop_perk_no_ads")).Gap(8 * zoom).Padding(16 * zoom).Fill();
   if (pack.iapPackName == IAPPackName::InfinityPack) {
-    return paper.Holding(perk("shop/double_gold", "shop_perk_double_gold"), perk("shop/talent_slot", "shop_perk_talent"));
+    return paper.Holding(perk("shop/double_gold", "shop_perk_double_gold"),
+                         perk("shop/talent_slot", "shop_perk_talent"));
   }
   if (pack.iapPackName == IAPPackName::RemoveAds) return paper.Holding(perk(ui::kAdvertIcon, "shop_perk_rewards_stay"));
   return paper.Holding(RewardRow(pack, 104 * zoom));
+}
+
+ui::View Upright(const IAPPack& pack, ui::View middle, ui::View button) {
+  return ui::Card(ui::Text(pack.TitleKey()).TextSize(42).Lines(1), Radiant(pack.picture, 220), std::move(middle),
+                  button.Size(kFill, 92))
+      .Gap(8)
+      .Padding(18, 14)
+      .Background(FaceOf(pack))
+      .Fill();
 }
 
 }  // namespace
 
 ui::View CurrencyCard(const GameReward& reward, Image picture, ui::View button) {
   const bool isGems = reward.type == REWARD_TYPE::GEM;
-  auto heap = ui::Stack(ui::Icon("ui/glow", 280).Tint(isGems ? kGemText : kGoldText).Alpha(0.7f).CenterAt(kCenter),
-                        ui::Icon(picture, 196).CenterAt(kCenter, {0, -4}));
+  auto heap = ui::Stack(ui::Icon("ui/glow", 230).Tint(isGems ? kGemText : kGoldText).Alpha(0.7f).CenterAt(kCenter),
+                        ui::Icon(picture, 190).CenterAt(kCenter, {0, -2}));
   auto amount = ui::Row(ui::Icon(reward.Icon(), 44), ui::Value(ToText(reward.value)).TextSize(44)).Gap(8);
   return ui::Card(std::move(amount), heap.Fill(), button.Size(kFill, 92)).Gap(0).Padding(18, 12).Fill();
 }
@@ -58,19 +68,21 @@ ui::View SmallPackLook(const IAPPack& pack, ui::View button) {
 ui::View WidePackLook(const IAPPack& pack, ui::View button) {
   auto details = ui::Column(ui::Text(pack.TitleKey()).TextSize(44).Lines(1).FillWidth().Align(kLeft),
                             ui::Row(RewardRow(pack, 112), button.Size(kFill, 100).MinSize(0)).Gap(12).FillWidth());
-  return ui::Card(ui::Icon(pack.picture, 176), details.Gap(10).FillWidth()).AsRow().Background("ui/card_purple").Fill();
-}
-
-ui::View TallPackLook(const IAPPack& pack, ui::View button) {
-  return ui::Card(ui::Text(pack.TitleKey()).TextSize(42).Lines(1), Radiant(pack.picture, 220), Contents(pack, 1),
-                  button.Size(kFill, 92))
-      .Gap(8)
-      .Padding(18, 14)
-      .Background(FaceOf(pack))
+  return ui::Card(ui::Icon(pack.picture, 176), details.Gap(4).FillWidth())
+      .AsRow()
+      .Padding(18, 10)
+      .Background("ui/card_purple")
       .Fill();
 }
 
+ui::View PlainPackLook(const IAPPack& pack, ui::View button) { return Upright(pack, ui::Spacer(), std::move(button)); }
+
+ui::View TallPackLook(const IAPPack& pack, ui::View button) {
+  return Upright(pack, Contents(pack, 1), std::move(button));
+}
+
 ui::View PosterPackLook(const IAPPack& pack, ui::View button) {
+  button->Find<Label>()->style.size = 64;
   return ui::Row(ui::Card(Radiant(pack.picture, 400)).Background(FaceOf(pack)).Size(540, kFill),
                  ui::Column(Contents(pack, 1.6f), button.Size(kFill, 132)).Fill())
       .Fill();

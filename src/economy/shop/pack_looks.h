@@ -14,6 +14,8 @@ ui::View CurrencyCard(const GameReward& reward, Image picture, ui::View button);
 ui::View SmallPackLook(const IAPPack& pack, ui::View button);
 /// A strip, for a pack of several rewards.
 ui::View WidePackLook(const IAPPack& pack, ui::View button);
+/// Name and picture only, for a place that explains the pack itself.
+ui::View PlainPackLook(const IAPPack& pack, ui::View button);
 /// An upright card that lists what a special pack does.
 ui::View TallPackLook(const IAPPack& pack, ui::View button);
 /// The same, large enough to fill a popup.

@@ -6,7 +6,8 @@
 namespace sf {
 
 ui::View PopupConfirmPurchas::Build() {
-  auto content = ui::Column(ui::Value().TextSize(46).Lines(1).Bind(tvContent_), ui::Stack().Size(1260, 560).Bind(pack_));
+  auto content =
+      ui::Column(ui::Value().TextSize(46).Lines(1).Bind(tvContent_), ui::Stack().Size(1260, 560).Bind(pack_));
   return ui::Dialog("purchase_thanks", std::move(content)).Margin(0, 110, 0, 0);
 }
 

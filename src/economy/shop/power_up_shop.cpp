@@ -28,7 +28,6 @@ ui::View PowerUpShop::Build() {
 }
 
 void PowerUpShop::Show() {
-  SoundManager::Instance()->PlayUIButtonClick();
   EffectUIManager::Instance()->hUDManager->SetActive(true);
   BasePopup::Show();
 }

@@ -13,7 +13,7 @@ namespace sf {
 namespace {
 
 constexpr float kCardGap = 12;
-constexpr float kStripHeight = 660;
+constexpr float kStripHeight = 652;
 const Vec2 kSmallCard{340, (kStripHeight - kCardGap) / 2};
 constexpr float kJumpSeconds = 1;
 /// For each special pack that has left the strip, a scroll position counts for this much.
@@ -60,12 +60,13 @@ ui::View ShopManager::Build() {
                              TwoRows(std::move(cards.gems)).Bind(gems),
                              ui::Column(std::move(cards.bundles)).Gap(kCardGap).Size(810, kStripHeight).Bind(bundles),
                              TwoRows(std::move(cards.gold)).Bind(gold));
-  auto jumps = ui::Row(JumpButton("icons/star", "shop_offers", specials), JumpButton(ui::kGemIcon, "txt_gem", gems),
-                       JumpButton("shop/bundle_1", "shop_bundles", bundles), JumpButton(ui::kGoldIcon, "txt_coin", gold),
-                       ui::Spacer(), ui::Text("shop_about_ads").TextSize(30).Tint(kLilac), RemoveAdsInfoButton());
+  auto jumps =
+      ui::Row(JumpButton("icons/star", "shop_offers", specials), JumpButton(ui::kGemIcon, "txt_gem", gems),
+              JumpButton("shop/bundle_1", "shop_bundles", bundles), JumpButton(ui::kGoldIcon, "txt_coin", gold),
+              ui::Spacer(), ui::Text("shop_about_ads").TextSize(30).Tint(kLilac), RemoveAdsInfoButton());
   auto content = ui::Column(jumps.Gap(kCardGap).Size(kFill, 96),
                             ui::Well(strip.Gap(44).Padding(6, 0).Bind(scrollRect_)).Padding(6, 0).Fill());
-  return BelowCurrencyHud(ui::Dialog("hub_shop", content.Gap(6).Size(1744, 786), this, &ShopManager::Close));
+  return BelowCurrencyHud(ui::Dialog("hub_shop", content.Gap(10).Size(1744, 780), this, &ShopManager::Close));
 }
 
 ui::View ShopManager::JumpButton(Image icon, std::string key, Widget* section) {

@@ -8,7 +8,6 @@ namespace sf {
 class ShopManager : public SingletonPopup<ShopManager> {
  public:
   // Scroll positions that show a section.
-  static constexpr float kPacks = 0;
   static constexpr float kGems = 0.5f;
   static constexpr float kGold = 1;
 

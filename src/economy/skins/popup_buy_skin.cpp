@@ -7,6 +7,7 @@
 #include "foundation/game_data.h"
 #include "foundation/kit/replay_tween.h"
 #include "foundation/overlay/effect_ui_manager.h"
+#include "home/confirm/popup_confirm.h"
 #include "home/upgrades/guide_mask.h"
 #include "home/upgrades/upgrade_select_bar.h"
 #include "home/upgrades/upgrade_widgets.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr UnitType kStartSelectType = UnitType::SWORD;
 constexpr float kTutorialDelay = 0.5f;
+
+void ShowPreBattlePopup(bool shown) {
+  if (PopupConfirm* beneath = PopupConfirm::Shown()) beneath->DisplayContainer(shown);
+}
 
 }  // namespace
 
@@ -42,6 +47,7 @@ void PopupBuySkin::ShowPopupSkin() {
   if (IsShowed()) return;
   GlobalEventManager::Instance()->OnClickTracking("skins");
   EffectUIManager::Instance()->hUDManager->SetActive(true);
+  ShowPreBattlePopup(false);
   Show();
   ChangeTo(NeedsSkinTutorial() ? kTutorialSkinUnit : kStartSelectType);
   if (NeedsSkinTutorial()) ShowTutorial();
@@ -55,7 +61,7 @@ void PopupBuySkin::Hide() {
   }
   PlayFapManager::Instance()->Upload(
       {Const::GEM, Const::GOLD, Const::SHARD, Const::POWER_SCORE, Const::UNIT_TALENT, Const::SKIN_STATUE_JSON});
-  BasePopup::Hide();
+  HideThen([] { ShowPreBattlePopup(true); });
 }
 
 void PopupBuySkin::ChangeTo(UnitType type) {
@@ -68,7 +74,9 @@ void PopupBuySkin::ChangeTo(UnitType type) {
   isStatue ? statuePanel_->OnStatueTabSelected() : unitPanel_->OnUnitTabSeleted(type);
 }
 
-void PopupBuySkin::RedressTab() { tabs_->TabOf(currentSelectedType_)->Find<UpgradeFigure>()->ShowOwn(currentSelectedType_); }
+void PopupBuySkin::RedressTab() {
+  tabs_->TabOf(currentSelectedType_)->Find<UpgradeFigure>()->ShowOwn(currentSelectedType_);
+}
 
 void PopupBuySkin::Refresh() { statuePanel_->IsActive() ? statuePanel_->Refresh() : unitPanel_->Refresh(); }
 

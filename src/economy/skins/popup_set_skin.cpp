@@ -9,7 +9,7 @@ namespace sf {
 
 ui::View PopupSetSkin::Build() {
   const auto figure = [this](UnitType) {
-    return ui::Stack(ui::Make<UpgradeFigure>(32).Margin(0, 0, 0, 30).Bind(figures_))
+    return ui::Stack(ui::Make<UpgradeFigure>(39).Margin(0, 0, 0, 24).Bind(figures_))
         .Background("ui/card_sky")
         .Size(270, 310);
   };

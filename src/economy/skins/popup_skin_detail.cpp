@@ -28,10 +28,12 @@ void ReportPurchase(UnitType type, const SkinProperty& row) {
 }  // namespace
 
 ui::View PopupSkinDetail::Build() {
-  auto stage = ui::Stack(ui::Make<UpgradeFigure>(60).Margin(0, 0, 0, 76).Bind(figure_)).Background("skins/stage");
-  auto details = ui::Column(
-      ui::Paper(ui::InkValue().TextSize(56).Bind(skinName_), ui::InkBody().TextSize(42).Bind(effectText_)).Fill(),
-      ui::Button("skin_use").Size(kFill, 140).Bind(buttonText_).OnTap(this, &PopupSkinDetail::GetButton));
+  auto stage = ui::Stack(ui::Make<UpgradeFigure>(60).Margin(0, 0, 0, 76).Bind(figure_),
+                         ui::Value().TextSize(44).Size(380, 100).At(kTop, {0, 10}).Bind(skinName_))
+                   .Background("skins/stage");
+  auto details =
+      ui::Column(ui::Paper(ui::InkBody().TextSize(48).Bind(effectText_)).Fill(),
+                 ui::Button("skin_use").Size(kFill, 140).Bind(buttonText_).OnTap(this, &PopupSkinDetail::GetButton));
   buttonText_->style.size = 56;
   return ui::Dialog("hub_skins", ui::Row(stage.Size(420, 632), details.Size(620, 632)), this, &PopupSkinDetail::Close);
 }

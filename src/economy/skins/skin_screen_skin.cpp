@@ -16,7 +16,10 @@ namespace {
 constexpr float kRaysSeconds = 1.1f;
 
 ui::ViewOf<ChunkyButton> BuyButton(std::string name, Handle<Label>& price, float textSize) {
-  return ui::Make<ChunkyButton>(ui::Green).Name(std::move(name)).Fill().Holding(ui::Value().TextSize(textSize).Bind(price));
+  return ui::Make<ChunkyButton>(ui::Green)
+      .Name(std::move(name))
+      .Fill()
+      .Holding(ui::Value().TextSize(textSize).Bind(price));
 }
 
 }  // namespace
@@ -59,8 +62,11 @@ ui::View SkinScreenSkin::BuildMageSwitch(UnitType type, Handle<TabButton>& butto
 }
 
 ui::View SkinScreenSkin::BuildButtons() {
-  auto advert = ui::Make<ChunkyButton>(ui::Blue).Name("skin_advert").Fill().Holding(
-      ui::Icon(ui::kAdvertIcon, 66), ui::Value().TextSize(44).Lines(1).Bind(skinVideoRewardDisplay_));
+  auto advert =
+      ui::Make<ChunkyButton>(ui::Blue)
+          .Name("skin_advert")
+          .Fill()
+          .Holding(ui::Icon(ui::kAdvertIcon, 66), ui::Value().TextSize(44).Lines(1).Bind(skinVideoRewardDisplay_));
   auto buyUnit = BuyButton("buy_skin", unitSkinPrice_, 56).OnTap(this, [this] { onBuyUnitSkin(); });
   auto buyStatue = BuyButton("buy_statue", statueSkinPrice_, 46).OnTap(this, [this] { onBuyStatueSkin(); });
   return ui::Stack(ui::Row(advert.Bind(buttonSkinVideoReward_).OnTap(this, [this] { onVideoReward(); }),

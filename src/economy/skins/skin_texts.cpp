@@ -43,7 +43,9 @@ std::string SkinTitle(UnitType unit, UnitSkin skin) {
          GameLanguage::Get("skin_name_" + ToLower(NameOf(skin)));
 }
 
-std::string SkinPriceText(const SkinProperty& row) { return Format("{0} <sprite={1}>", row.price, row.gemUnlock ? 1 : 0); }
+std::string SkinPriceText(const SkinProperty& row) {
+  return Format("{0} <sprite={1}>", row.price, row.gemUnlock ? 1 : 0);
+}
 
 std::string StatuePriceText(const SkinStatueBase& skin) {
   return Format("{0} <sprite=0>\n{1}  <sprite=19>", skin.goldPrice, skin.shardPrice);

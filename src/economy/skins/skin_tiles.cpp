@@ -8,12 +8,17 @@
 #include "units/statues/skin_statue_manager.h"
 
 namespace sf {
+namespace {
+
+constexpr float kFigureZoom = 26;
+
+}  // namespace
 
 SkinTile::SkinTile() {
-  size = {200, 226};
+  size = {200, 232};
   padding = {};
-  Append(ui::Icon("ui/glow", 196).Alpha(0.5f));
-  Append(ui::Make<UpgradeFigure>(23).Margin(0, 0, 0, 44).Bind(figure_));
+  Append(ui::Icon("ui/glow", 196).Alpha(0.5f).CenterAt(kCenter));
+  Append(ui::Make<UpgradeFigure>(kFigureZoom).Margin(0, 0, 0, 46).Bind(figure_));
   Append(ui::Stack(ui::Value().TextSize(32).Bind(priceDisplay_))
              .Background("skins/price_strip")
              .Width(184)

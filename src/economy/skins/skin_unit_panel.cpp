@@ -23,7 +23,8 @@ SkinUnitPanel::SkinUnitPanel(SkinScreenSkin* screen, const std::vector<UnitSkin>
 }
 
 SkinUnitItem* SkinUnitPanel::TileOf(UnitSkin skin) const {
-  const auto* found = FindBy(skinUnitItems_, [](const auto& tile) { return tile->skin; }, skin);
+  const auto* found = FindBy(
+      skinUnitItems_, [](const auto& tile) { return tile->skin; }, skin);
   return found ? *found : skinUnitItems_.at(0);
 }
 

@@ -2,11 +2,11 @@
 
 #include "battle/pvp/pvp_level_data.h"
 #include "battle_ui/results/result_rules.h"
+#include "economy/skins/popup_buy_skin.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
 #include "foundation/popups/popup_notification.h"
 #include "home/confirm/quick_match_quota.h"
-#include "home/home_events.h"
 #include "home/hub/home_manager.h"
 #include "home/map/selec_level_manager.h"
 #include "home/menu_state.h"
@@ -158,7 +158,7 @@ void PopupConfirm::HandleButtonUpgrade() {
 
 void PopupConfirm::HandleButtonBuySkin() {
   PlayClick();
-  HomeEvents().OpenSkins();
+  PopupBuySkin::Instance()->ShowPopupSkin();
   if (hand_->Parent() == buttonSkin_) PointAt(buttonPlay_);
 }
 

@@ -1,6 +1,8 @@
 #include "home/hub/home_manager.h"
 
 #include "battle/pvp/pvp_level_data.h"
+#include "economy/shop/in_app_manager.h"
+#include "economy/shop/offer_popups.h"
 #include "engine/core/random.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
@@ -27,7 +29,7 @@ constexpr float kLongestSearch = 2;
 void AskForReviewOnce() {
   if (!GlobalSetting::StorylevelRequirements(kLevelsBeforeReview) || Prefs().GetInt(kReviewKey) != 0) return;
   Prefs().SetInt(kReviewKey, 1);
-  HomeEvents().RequestReview();
+  InAppManager::Instance()->Review();
 }
 
 void ForgetQuickMatch() {
@@ -64,7 +66,7 @@ void HomeManager::OpenPopupsOfVisit() {
   if (!Prefs().HasKey("FIRST_TIME_VISITING_HOME")) {
     HomeEvents().OpenSevenDayGifts();
   } else if (const auto pack = TakeOfferOfLaunch()) {
-    HomeEvents().OpenPack(*pack);
+    ShowOffer(*pack);
   }
 
   switch (GlobalSetting::Instance()->STATUS) {
@@ -84,8 +86,6 @@ void HomeManager::CheckBadges() {
       std::ranges::any_of(Achievement::Instance()->lsAchivemenData, &AchivemenData::IsClaimable));
   btnDailyGift_->SetActive(profile.canTakeDailyGift);
 }
-
-void HomeManager::ResetOfferPack() { packLayout_->Refresh(); }
 
 void HomeManager::CheckNews() {
   btnNews_->SetActive(AppConfig::Instance()->hasNews && Prefs().GetInt("WHATS_NEW") == 0);

@@ -11,8 +11,6 @@ class HomeManager : public Singleton<HomeManager, Canvas> {
  public:
   HomeManager();
 
-  /// Hides the buttons of the packs that have been bought.
-  void ResetOfferPack();
   void CheckNews();
   /// Ignored while logged out.
   void UpdateFacebookAvatarIcon(Image icon);

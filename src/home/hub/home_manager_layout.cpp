@@ -1,5 +1,7 @@
 // The hub's buttons: where each stands, and what a tap on it opens and reports.
 
+#include "economy/shop/power_up_shop.h"
+#include "economy/skins/popup_buy_skin.h"
 #include "foundation/debug/popup_cheat.h"
 #include "foundation/game_data.h"
 #include "foundation/hud/power_display.h"
@@ -62,12 +64,12 @@ void ShowPopupTechnology() {
 void OnSkinClick() {
   Reports().OnButtonClick("open_skin");
   PlayClick();
-  HomeEvents().OpenSkins();
+  PopupBuySkin::Instance()->ShowPopupSkin();
 }
 
 void OnBoosterClick() {
   PlayClick();
-  HomeEvents().OpenBoosterShop();
+  PowerUpShop::Instance()->Show();
 }
 
 void OnNewsClick() {

@@ -1,5 +1,6 @@
 #include "home/hub/offer_packs.h"
 
+#include "economy/shop/iap_pack.h"
 #include "engine/core/random.h"
 #include "engine/platform/store.h"
 #include "foundation/settings/global_setting.h"
@@ -14,7 +15,7 @@ constexpr char kWasOfferedKey[] = "SHOW_PACKS";
 }  // namespace
 
 bool IsOnOffer(OfferPack pack) {
-  const char* boughtKey = pack == OfferPack::Limited ? "BOUGHT_PACK_1" : "BOUGHT_PACK_2";
+  const char* boughtKey = pack == OfferPack::Limited ? kBoughtLimitedKey : kBoughtStarterKey;
   return GlobalSetting::Instance()->m_Is_Show_IAP && Prefs().GetInt(boughtKey) == 0;
 }
 

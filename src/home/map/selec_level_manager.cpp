@@ -117,8 +117,6 @@ void SelecLevelManager::SetConfirmShown(bool shown) {
   maskTutUpgrade_->SetActive(false);
 }
 
-void SelecLevelManager::ResetOfferPack() { packs_->Refresh(); }
-
 void SelecLevelManager::OnPlayClick() {
   SoundManager::Instance()->PlayUIButtonClick();
   ShowPopupConfirm(LevelToPlay());

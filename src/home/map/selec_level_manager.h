@@ -28,8 +28,6 @@ class SelecLevelManager : public Singleton<SelecLevelManager> {
   Task MoveToHighestLv();
   /// The pre-battle popup has opened or closed.
   void SetConfirmShown(bool shown);
-  /// Hides the buttons of the packs that have been bought.
-  void ResetOfferPack();
 
   // Guided steps that point at the second and the third node. No button leads to them.
   void ShowTutUpgrade() { PointAt(1); }

@@ -1,12 +1,12 @@
 #include "home/talents/talent_views.h"
 
+#include "economy/shop/offer_popups.h"
 #include "foundation/army/talent_table.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/language/game_language.h"
 #include "foundation/settings/global_setting.h"
 #include "home/talents/talent_info.h"
 #include "home/talents/talent_slots.h"
-#include "home/upgrades/upgrade_events.h"
 #include "home/upgrades/upgrade_rules.h"
 
 namespace sf {
@@ -93,7 +93,7 @@ ui::View TalentDetail::BuildLock() {
 void TalentDetail::OnShopClick() {
   SoundManager::Instance()->PlayUIButtonClick();
   const GlobalSetting& state = *GlobalSetting::Instance();
-  if (!state.isShowTutorial && state.m_Is_Show_IAP) UpgradeEvents().OfferLimitedPack();
+  if (!state.isShowTutorial && state.m_Is_Show_IAP) PopupLimitedPack::Instance()->Show();
 }
 
 }  // namespace sf

@@ -1,5 +1,7 @@
 #include "home/technology/popup_technology.h"
 
+#include "economy/shop/offer_popups.h"
+#include "economy/shop/shop_manager.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
 #include "foundation/hooks.h"
@@ -73,7 +75,7 @@ void PopupTechnology::OnClickUpdateButton() {
   PlayClick();
   if (IsResearchComplete()) return EffectUIManager::Instance()->SpawnMess(GameLanguage::Get("tech_all_at_highest"));
   const std::optional<TechnologyType> drawn = BuyResearch();
-  if (!drawn) return OfferMoreGold();
+  if (!drawn) return OfferMore(ShopManager::kGold);
   AnimationRandom(*drawn);
 }
 

@@ -10,8 +10,6 @@ struct UpgradeSignals {
   Signal<bool> ScreenShown;
   /// The guided upgrade has ended over the campaign map.
   Signal<> TutorialEndedOnMap;
-  Signal<> OfferStarterPack;
-  Signal<> OfferLimitedPack;
 };
 
 inline UpgradeSignals& UpgradeEvents() { return Service<UpgradeSignals>(); }

@@ -1,15 +1,15 @@
 #include "home/upgrades/upgrade_info.h"
 
-#include "engine/platform/store.h"
+#include "economy/shop/free_advert_button.h"
+#include "economy/shop/iap_manager.h"
+#include "economy/shop/offer_popups.h"
+#include "economy/shop/shop_manager.h"
 #include "engine/render/particles.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/hud/value_display.h"
 #include "foundation/language/game_language.h"
-#include "foundation/storage/keys.h"
-#include "foundation/storage/stored_dates.h"
 #include "home/talents/talent_info.h"
-#include "home/upgrades/free_coins_button.h"
 #include "home/upgrades/upgrade_rules.h"
 #include "home/upgrades/upgrade_stats.h"
 #include "home/upgrades/upgrade_widgets.h"
@@ -62,7 +62,7 @@ UpgradeInfo::UpgradeInfo() {
   size = {1060, 632};
   Append(BuildPreview());
   Append(ui::Column(
-             ui::Paper().Padding(24, 16).Gap(0).Fill().Bind(stats_), ui::Make<FreeCoinsButton>(),
+             ui::Paper().Padding(24, 16).Gap(0).Fill().Bind(stats_), ui::Make<FreeAdvertButton>(kFreeUpgradeCoins),
              ui::Make<UpgradeButton>().Name("buy_upgrade").Bind(buyButton_).OnTap(this, &UpgradeInfo::OnUpgradeClick))
              .Gap(12)
              .Fill());
@@ -102,7 +102,8 @@ ui::View UpgradeInfo::BuildMageView(UnitType type, Handle<TabButton>& button) {
 
 void UpgradeInfo::Awake() {
   // The shop's free gold starts its day here as well as in the shop.
-  if (StampIfNewDay("LAST_DAY_FREE_GOLD")) Prefs().SetInt(Sync::FREEGOLD, 0);
+  kFreeShopGold.ResetOnNewDay();
+  IAPManager::Instance()->EvtPackGranted.Connect(this, &UpgradeInfo::Refresh);
   GameLanguage::Instance()->evtChangeFont.Connect(this, &UpgradeInfo::Refresh);
   Refresh();
 }
@@ -134,7 +135,7 @@ Widget* UpgradeInfo::BuyButton() const { return buyButton_; }
 
 void UpgradeInfo::OnUpgradeClick() {
   PlayClick();
-  if (!BuyUpgrade(type_)) return OfferMoreGold();
+  if (!BuyUpgrade(type_)) return OfferMore(ShopManager::kGold);
   Refresh();
   ShowUpgradeEffect();
   SoundManager::Instance()->PlaySfxNoRewind("rewards/upgrade");

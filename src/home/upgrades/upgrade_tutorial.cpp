@@ -1,6 +1,5 @@
 #include "home/upgrades/upgrade_tutorial.h"
 
-#include "foundation/audio/sound_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/profile/player_data.h"
 #include "home/talents/talent_info.h"
@@ -27,15 +26,11 @@ void Report(std::string event) { GlobalEventManager::Instance()->Send(std::move(
 
 }  // namespace
 
-UpgradeTutorial::UpgradeTutorial(UpgradeSelectBar* tabs, Widget* closeButton) : tabs_(tabs), closeButton_(closeButton) {
-  Window().Append(
-      ui::Tappable().Name("tutorial_step").Cover().Bind(standIn_).OnTap(this, &UpgradeTutorial::OnStandInClick));
-  Window().Append(ui::Icon("icons/hand", 140).Rotate(-90).CenterAt(kLeft, {-64, 0}).Bind(hand_));
-}
+UpgradeTutorial::UpgradeTutorial(UpgradeSelectBar* tabs, Widget* closeButton)
+    : tabs_(tabs), closeButton_(closeButton) {}
 
 void UpgradeTutorial::ShowTutClickSword() {
   Report("tutorial_upgrade_select_button");
-  hand_->MoveBy({-26, 0}, 0.45f, Ease::InOutSine).Loops(kForever, LoopMode::Yoyo).RealTime();
   PointAt(tabs_->TabOf(kPupil), [this] { OnSwordTutorialClick(); });
 }
 
@@ -79,19 +74,6 @@ void UpgradeTutorial::ShowTutClose() {
     Report("tutorial_upgrade_back");
     onFinished();
   });
-}
-
-void UpgradeTutorial::PointAt(Widget* target, Action onTap) {
-  onTap_ = std::move(onTap);
-  standIn_->SetActive(static_cast<bool>(onTap_));
-  Reveal(target);
-}
-
-void UpgradeTutorial::OnStandInClick() {
-  PlayClick();
-  // A copy, because the action sets the next step's.
-  const Action onTap = onTap_;
-  onTap();
 }
 
 }  // namespace sf

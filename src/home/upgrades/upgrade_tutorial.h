@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/upgrades/upgrade_mask.h"
+#include "home/upgrades/guide_mask.h"
 
 namespace sf {
 
@@ -8,7 +8,7 @@ class UpgradeSelectBar;
 
 /// Leads a newcomer through the upgrade screen by the hand: pick the swordsman, raise him to his first talent, equip
 /// it, leave. Steps that he cannot pay for, or has done already, are skipped.
-class UpgradeTutorial : public UpgradeMask {
+class UpgradeTutorial : public GuideMask {
  public:
   UpgradeTutorial(UpgradeSelectBar* tabs, Widget* closeButton);
 
@@ -28,15 +28,8 @@ class UpgradeTutorial : public UpgradeMask {
   void OnSwordTutorialClick();
   void OnSlotTutorialClick();
 
-  /// A tap on `target` runs `onTap` in place of the target's own action; without one, it reaches the target.
-  void PointAt(Widget* target, Action onTap = {});
-  void OnStandInClick();
-
   Handle<UpgradeSelectBar> tabs_;
   Handle<Widget> closeButton_;
-  Handle<Widget> standIn_;
-  Handle<Widget> hand_;
-  Action onTap_;
 };
 
 }  // namespace sf

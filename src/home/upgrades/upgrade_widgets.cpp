@@ -1,14 +1,10 @@
 #include "home/upgrades/upgrade_widgets.h"
 
 #include "engine/anim/skeleton.h"
-#include "engine/platform/store.h"
 #include "foundation/army/unit_upgrade.h"
 #include "foundation/hud/currency_hud.h"
 #include "foundation/language/game_language.h"
 #include "foundation/profile/player_data.h"
-#include "foundation/screen_hooks.h"
-#include "foundation/settings/global_setting.h"
-#include "home/upgrades/upgrade_events.h"
 #include "units/skins/skin_mix.h"
 #include "units/statues/skin_statue_manager.h"
 
@@ -21,7 +17,6 @@ constexpr float kGiantScale = 0.92f;
 constexpr float kGiantShift = -0.45f;
 /// How far a dialog's ribbon and close button rise above its panel.
 constexpr float kRibbonRise = 52;
-constexpr float kShopGold = 1;
 
 }  // namespace
 
@@ -31,7 +26,7 @@ UpgradeFigure::UpgradeFigure(float pixelsPerUnit) : Figure(pixelsPerUnit), skele
 }
 
 void UpgradeFigure::ShowOwn(UnitType type) {
-  if (type == UnitType::GOAL) return ShowStatue();
+  if (type == UnitType::GOAL) return ShowStatue(SkinStatueManager::Instance()->CURRENTSKIN()->skeletonSkinName);
   ShowUnit(type, UnitUpgrade::Instance()->GetEquipSkinOf(type), kPlayerTint);
 }
 
@@ -45,9 +40,9 @@ void UpgradeFigure::ShowUnit(UnitType type, UnitSkin skin, Color tint) {
   skeleton_->Loop(kStanding);
 }
 
-void UpgradeFigure::ShowStatue() {
+void UpgradeFigure::ShowStatue(std::string skeletonSkin) {
   skeleton_->SetData("statue");
-  skeleton_->SetSkin(SkinStatueManager::Instance()->CURRENTSKIN()->skeletonSkinName);
+  skeleton_->SetSkin(std::move(skeletonSkin));
   // It is drawn facing left, and the units face right.
   skeleton_->scale = {-1, 1};
   skeleton_->position.x = 0;
@@ -74,14 +69,6 @@ void UpgradeButton::Update() { SetHue(PlayerData::Instance()->Gold() >= price_ ?
 
 ui::View BelowCurrencyHud(ui::View dialog) {
   return dialog.Margin(20, HUDManager::kHeight + kRibbonRise, 20, 6).Padding(44, 84, 44, 48);
-}
-
-void OfferMoreGold() {
-  if (Prefs().GetInt("BOUGHT_PACK_2") != 0) {
-    UiHooks().OpenShop(kShopGold);
-  } else if (GlobalSetting::Instance()->m_Is_Show_IAP) {
-    UpgradeEvents().OfferStarterPack();
-  }
 }
 
 }  // namespace sf

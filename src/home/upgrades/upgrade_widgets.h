@@ -16,12 +16,11 @@ class UpgradeFigure : public Figure {
   /// The player's unit as it is dressed now; GOAL is the statue.
   void ShowOwn(UnitType type);
   void ShowUnit(UnitType type, UnitSkin skin, Color tint);
+  void ShowStatue(std::string skeletonSkin);
   /// A unit raises its weapon, and then stands again.
   void Cheer();
 
  private:
-  void ShowStatue();
-
   Handle<Skeleton> skeleton_;
 };
 
@@ -41,8 +40,5 @@ class UpgradeButton : public ChunkyButton {
 
 /// Lowers a dialog so that it stays clear of the currency HUD.
 ui::View BelowCurrencyHud(ui::View dialog);
-
-/// For a player who cannot pay: the starter pack, or the shop's gold once that pack is bought.
-void OfferMoreGold();
 
 }  // namespace sf
