@@ -1,7 +1,8 @@
 #include "economy/skins/popup_skin_detail.h"
 #include "economy/skins/skin_rules.h"
 #include "economy/skins/skin_texts.h"
-#include "support/data_test.h"
+#include "support/battle_test.h"
+#include "units/kinds/swordman.h"
 #include "units/statues/skin_statue.h"
 
 namespace sf {
@@ -60,6 +61,20 @@ TEST_F(Skins, TheSingleSkinPopupChargesOnceForADoubleTap) {
   RunFor(1);
   EXPECT_EQ(Profile().Gem(), price);
   EXPECT_EQ(Army().GetEquipSkinOf(kSword), FIRE);
+}
+
+using SkinsInBattle = BattleTest;
+
+TEST_F(SkinsInBattle, ABoughtSkinIsWornWithItsBonusAfterARelaunch) {
+  const float plainHealth = Tables().Character(kSword).FinalHP();
+  GrantSkin(kSword, STONE);
+  Relaunch();
+  StartArena([](Level& level) { level.gold_start = 1000; });
+  PlayerControl::Instance()->TrainUnit(kSword);
+  ASSERT_TRUE(RunUntil([] { return Scene().Find<Swordman>(); }, 30));
+  const UnitBase& recruit = *Scene().Find<Swordman>();
+  EXPECT_EQ(recruit.unitSkin, STONE);
+  EXPECT_GT(recruit.health, plainHealth);
 }
 
 }  // namespace
