@@ -74,7 +74,8 @@ void PopupEndgameLandscape::ShowLines(const RewardList& rewards, std::string cap
 }
 
 void PopupEndgameLandscape::Offer(ui::View button, float delay) {
-  if (button->size.y == kFit) button = button.Height(kOfferHeight).MinSize(340);
+  const bool isRound = button->size.x != kFit;
+  if (!isRound) button = button.Height(kOfferHeight).MinSize(340);
   Widget* offer = offers_->Append(std::move(button));
   if (delay == 0) return;
   // Its place is kept free meanwhile, so that no other button moves under a finger.

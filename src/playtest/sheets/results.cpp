@@ -37,6 +37,7 @@ const Sheet kResults("PopupEndgameLandscape", [](Tour& tour) {
   tour.Shot("bonus");
   ShootResult(tour, "replay-victory", PLAYING_STORY, GameResult::WIN);
   ShootResult(tour, "replay-defeat", PLAYING_STORY, GameResult::LOSE);
+  ShootResult(tour, "final-victory", PLAYING_STORY, GameResult::WIN, 16);
   ShootResult(tour, "endless-victory", PLAYING_ENDLESS, GameResult::WIN);
   PvpLevelData::Instance()->SetConquerRewards();
   ShootResult(tour, "pvp-victory", PLAYING_PVP, GameResult::WIN);
