@@ -174,11 +174,17 @@ def ground(p, left):
                     p.rect(-58, y, 116, 10, GOLD[2], 5, ink=4)
 
 
+def bays():
+    """Where the northern sea is widest, in each stretch of the shore."""
+    return [max(range(start, start + 500, 10), key=north) for start in range(-500, 6000, 850)]
+
+
 def vegetation():
     """Scatters each region's plants clear of the road, the rivers, the levels and each other."""
     rng = random.Random(8)
     taken = [(x, y - 30, reach) for _, x, y, _, reach in LANDMARKS] + [(x, y + drop, 135) for x, y in STOPS for drop in (-20, 50)]
     taken += [(STOPS[i][0] - 90, STOPS[i][1] - 60, 100) for i in STATUE_STOPS]
+    taken += [(x, north(x) + 20, 110) for x in bays()]
     for _ in range(5200):
         x, y = rng.uniform(WEST + 60, EAST - 60), rng.uniform(-360, 330)
         region = region_at(x, y)
@@ -214,6 +220,6 @@ def draw():
     document("campaign_map", {
         "pieces": [{"image": name, **place(x, y), "scale": scale} for name, x, y, scale in pieces],
         "fires": [place(*fire) for fire in FIRES],
-        "details": {"images": details, "places": [place(x, -405) for x in range(-100, 6400, 900)]},
+        "details": {"images": details, "places": [place(x, north(x) - 44) for x in bays()]},
         "stops": [{**place(*stop), "statue": i in STATUE_STOPS, "footsteps": footsteps(i)} for i, stop in enumerate(STOPS)],
     })

@@ -131,7 +131,8 @@ void PopupConfirm::Launch(bool withAdvantage) {
     if (form_ == Form::Story) SetComingBattle(PLAY_MODE::PVE, PLAYER_STATUS::PLAYING_STORY);
     if (playClickCallback_) playClickCallback_();
     ShowCurrencyHud(false);
-    HideThen([] { LoadScene(Const::SCENE_GAME); });  // not through Hide, which would forget the match
+    LoadScene(Const::SCENE_GAME);
+    BasePopup::Hide();  // without the closing steps, which would forget the match
   }));
 }
 

@@ -77,6 +77,7 @@ LoadingScreen::LoadingScreen() : Singleton(Layer::kScreen) {
 
 void LoadingScreen::Start() {
   GlobalSetting::Instance()->SetScreen(GAME_SCREEN::LOADING);
+  ShowCurrencyHud(false);
   startTime_ = Time::RealNow();
   GlobalEventManager::Instance()->Send("loading_start");
   DrawOfferOfLaunch();

@@ -47,6 +47,7 @@ SelecLevelManager::SelecLevelManager() {
 void SelecLevelManager::Start() {
   ClearComingBattle();
   AdsManager::Instance()->ShowBanner(false);
+  SoundManager::Instance()->PlayHomeMusic(MusicType::Home);
   EffectUIManager::Instance()->AnimIn();
   if (AppConfig::Instance()->SPAM_ADS() && Random::Chance(kInterstitialChance)) AdsManager::Instance()->ShowInter();
 
