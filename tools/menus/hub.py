@@ -100,8 +100,8 @@ def wheel():
     return circle(0, 4, 54, "gold") + slices + circle(0, 4, 11, "white", 5) + path("M-13,-60H13L0,-32Z", "white", 5)
 
 
-def chest(body):
-    return (rect(-50, -2, 100, 52, 6, body) + path("M-50,2V-14Q-50,-42 -22,-42H22Q50,-42 50,-14V2Z", body)
+def chest():
+    return (rect(-50, -2, 100, 52, 6, "purple") + path("M-50,2V-14Q-50,-42 -22,-42H22Q50,-42 50,-14V2Z", "purple")
             + rect(-36, -40, 14, 90, 2, "gold", 4) + rect(22, -40, 14, 90, 2, "gold", 4) + rect(-12, -8, 24, 28, 7, "gold", 5)
             + circle(0, 5, 4, INK, 0))
 
@@ -134,8 +134,8 @@ def draw():
         "technology": flask(), "skins": helmet("red", "gold"), "army": helmet("blue", "steel"),
         "boosters": boosters(), "shop": shop(),
         "missions": missions(), "daily_gift": gift(), "hour_gift": hourglass(), "weekly_gift": calendar(), "wheel": wheel(),
-        "limited_pack": chest("purple") + sparkle(46, -44, 16), "starter_pack": sack(), "news": news(), "ranking": cup(),
-        "progress": chest("wood") + path(star(38, -36, 23, 11), "gold", 5), "cheats": wrench(), "profile": profile(),
+        "limited_pack": chest() + sparkle(46, -44, 16), "starter_pack": sack(), "news": news(), "ranking": cup(),
+        "progress": group(campaign(), y=4, scale=0.9) + path(star(-36, 36, 25, 12), "gold", 5), "cheats": wrench(), "profile": profile(),
         "medallion": circle(0, 0, 60, "panel", 5) + circle(0, 0, 53, "none", 3, "#d9a441"),
         "absent": circle(0, 0, 48, "none", 14, "#3b3355") + line("M-33,33L33,-33", "#3b3355", 14),
     }

@@ -21,6 +21,7 @@ float ShareOfChest(int stars) { return Clamp01(static_cast<float>(stars) / kStar
 
 ChestLevelProgress::ChestLevelProgress() {
   size = {420, 112};
+  Append(ui::Stack().Background("ui/pill").Size(304, 58).Offset(-12, 0));  // keeps the map from showing through the bar
   Append(ui::Bar(ui::Gold)
              .Size(300, 54)
              .Holding(ui::Value().TextSize(38).Lines(1).Bind(tvProcess_))
