@@ -24,11 +24,12 @@ TEST_F(ProfileTest, DailyGiftComesOnceForEachDayOfPlay) {
 }
 
 TEST_F(ProfileTest, WeekWrapsOnTheEighthDay) {
+  Prefs().SetInt(PlayerData::WeekClaimKey(6), 1);
   for (int day = 1; day <= 7; ++day) {
     WallClock::Set(MakeDate(2026, 3, 1 + day));
     Relaunch();
     EXPECT_EQ(Profile().Day(), day % 7);
-    EXPECT_EQ(Profile().resetDay, day == 7);
+    EXPECT_EQ(Prefs().GetInt(PlayerData::WeekClaimKey(6)), day == 7 ? 0 : 1);
   }
 }
 

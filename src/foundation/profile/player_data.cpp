@@ -12,8 +12,6 @@
 namespace sf {
 namespace {
 
-constexpr int kDaysPerWeek = 7;
-
 constexpr char kGoldKey[] = "key_gold";
 constexpr char kGemKey[] = "key_gem";
 constexpr char kShardKey[] = "key_shard";
@@ -34,6 +32,13 @@ int ReadCount(std::string_view key, int fallback = 0) { return std::max(0, Prefs
 
 int SaturatedSum(int amount, int change) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{amount} + change, 0, std::numeric_limits<int>::max()));
+}
+
+void ClearWeekClaims() {
+  for (int day = 0; day < PlayerData::kDaysPerWeek; ++day) {
+    Prefs().SetInt(PlayerData::WeekClaimKey(day), 0);
+    Hooks().SaveProgress(PlayerData::WeekClaimKey(day));
+  }
 }
 
 void Keep(int& field, std::string_view key, int value) {
@@ -174,8 +179,9 @@ void PlayerData::Check7day() {
   } else if (day7_ != today) {
     SetDay7(today);
     Achievement::Instance()->ResetDailyMission();
-    resetDay = day_ + 1 >= kDaysPerWeek;
-    SetDay(resetDay ? 0 : day_ + 1);
+    const bool newWeek = day_ >= kDaysPerWeek - 1;
+    if (newWeek) ClearWeekClaims();
+    SetDay(newWeek ? 0 : day_ + 1);
   }
 }
 

@@ -63,6 +63,9 @@ class PlayerData : public Singleton<PlayerData> {
 
   // --- Days. A day has changed when the day of the month has.
 
+  static constexpr int kDaysPerWeek = 7;
+  /// The stored key that holds 1 once the gift of that day of this week is claimed.
+  static std::string WeekClaimKey(int day) { return "SEVEN_DAY_CLAIM_" + std::to_string(day); }
   /// The place in the week of gifts, 0 to 6.
   int Day() const { return day_; }
   void SetDay(int day);
@@ -79,14 +82,13 @@ class PlayerData : public Singleton<PlayerData> {
 
   /// On a new day, counts the day and offers its gift. Runs at launch.
   void CheckDailyGift();
-  /// On a new day, moves Day on and resets the daily missions. Runs at launch and when the week's gifts open.
+  /// On a new day, moves Day on and resets the daily missions; a new week also clears the claims. Runs at launch and
+  /// when the week's gifts open.
   void Check7day();
 
   // --- For this run only
 
   bool canTakeDailyGift = false;
-  /// Day has just wrapped from 6 to 0.
-  bool resetDay = false;
   /// The difficulty of the coming campaign battle; only 0 is offered.
   int Level_Difficult = 0;
   bool x2Speed = false;

@@ -1,0 +1,55 @@
+#include "economy/missions/popup_daily_achiments.h"
+
+#include "economy/missions/mission.h"
+
+namespace sf {
+namespace {
+
+constexpr char kDailyTitle[] = "popup_tasks_daily";
+constexpr char kAchievementsTitle[] = "popup_tasks_achievements";
+
+}  // namespace
+
+ui::View PopupDailyAchiments::Build() {
+  return ui::Dialog(kDailyTitle,
+                    ui::Column(ui::Row(BuildTab(Page::Daily, "icons/clock", kDailyTitle).Name("tab_daily"),
+                                       BuildTab(Page::Achievements, "icons/cup", kAchievementsTitle)
+                                           .Name("tab_achievements")),
+                               ui::Well(ui::ScrollColumn().Gap(12).Align(kTop).Bind(list_)).Size(1560, 670)),
+                    this, &BasePopup::Close)
+      .Bind(title_);
+}
+
+ui::View PopupDailyAchiments::BuildTab(Page page, Image icon, std::string key) {
+  return ui::Tab(ui::Row(ui::Icon(icon, 60), ui::Text(std::move(key)).Lines(1)))
+      .Size(560, 92)
+      .Bind(tabs_)
+      .OnTap(this, [this, page] {
+        PlayClick();
+        ShowPage(page);
+      });
+}
+
+void PopupDailyAchiments::ShowPage(Page page) {
+  const bool daily = page == Page::Daily;
+  title_->SetKey(daily ? kDailyTitle : kAchievementsTitle);
+  tabs_.front()->SetSelected(daily);
+  tabs_.back()->SetSelected(!daily);
+
+  // What can be claimed comes first, so that it is seen without scrolling.
+  std::vector<AchivemenData> missions = Achievement::Instance()->lsAchivemenData;
+  std::ranges::stable_partition(missions, &AchivemenData::IsClaimable);
+  list_->DestroyChildren();
+  for (const AchivemenData& mission : missions) {
+    if (mission.IsDaily() != daily) continue;
+    list_->Add<Mission>(mission.typeMisson)->onClaimed.Connect(this, &PopupDailyAchiments::RefreshRows);
+  }
+  list_->ScrollTo(0);
+}
+
+// All of them, since the advert of a doubled claim counts for a mission of its own.
+void PopupDailyAchiments::RefreshRows() {
+  for (Mission* row : list_->FindAll<Mission>()) row->Refresh();
+}
+
+}  // namespace sf
