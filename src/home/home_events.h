@@ -6,13 +6,6 @@ namespace sf {
 
 /// What the hub, the map and the pre-battle popup ask of the features around them.
 struct HomeSignals {
-  Signal<> OpenMissions;
-  Signal<> OpenDailyGift;
-  Signal<> OpenHourGifts;
-  Signal<> OpenSevenDayGifts;
-  Signal<> OpenLuckyWheel;
-  Signal<> OpenChallenges;
-
   Signal<> OpenNews;
   Signal<> OpenProfile;
   Signal<> OpenPvpLeaderboard;

@@ -1,7 +1,12 @@
 #include "home/shared_doors.h"
 
+#include "economy/gifts/popup_7day.h"
+#include "economy/gifts/popup_daily_gift.h"
+#include "economy/gifts/popup_hour_gifts.h"
+#include "economy/missions/popup_daily_achiments.h"
 #include "economy/shop/offer_popups.h"
 #include "economy/shop/shop_manager.h"
+#include "economy/wheel/popup_lucky_spin.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/overlay/effect_ui_manager.h"
 #include "foundation/settings/global_setting.h"
@@ -20,27 +25,27 @@ void Press(std::string report) {
 
 void Missions() {
   Press("open_achievements");
-  HomeEvents().OpenMissions();
+  PopupDailyAchiments::Instance()->Show();
 }
 
 void DailyGift() {
   Press("open_daily_gifts");
-  HomeEvents().OpenDailyGift();
+  PopupDailyGift::Instance()->Show();
 }
 
 void HourGifts() {
   Press("open_hour_gifts");
-  HomeEvents().OpenHourGifts();
+  PopupHourGifts::Instance()->Show();
 }
 
 void SevenDayGifts() {
   Press("open_weekly_gifs");
-  HomeEvents().OpenSevenDayGifts();
+  Popup7day::Instance()->Show();
 }
 
 void LuckyWheel() {
   Press("open_lucky_wheel");
-  HomeEvents().OpenLuckyWheel();
+  PopupLuckySpin::Instance()->Show();
 }
 
 void Shop(float scrollValue) {

@@ -1,10 +1,12 @@
 #include "economy/badges/badges.h"
 
+#include "battle_ui/chests/chest_rules.h"
 #include "economy/badges/affordability.h"
 #include "economy/gifts/hour_gift_rules.h"
 #include "engine/core/random.h"
 #include "foundation/kit/kit.h"
 #include "foundation/kit/replay_tween.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/profile/player_data.h"
 #include "foundation/settings/global_setting.h"
 
@@ -16,7 +18,7 @@ RedDot::RedDot(std::function<bool()> test, float slowest, float fastest) : test_
   ignoresTouches = true;
   notiImg_ = Append(ui::Pulsing(ui::Icon("ui/badge", 40), 1.2f, 1 / Random::Range(slowest, fastest))
                         .Name("badge")
-                        .CenterAt(kTopRight, {-8, 8}));
+                        .CenterAt(kTopRight, {-16, 16}));
 }
 
 void RedDot::CheckWhenCurrencyChanges() {
@@ -37,6 +39,10 @@ NotiCanUpgrade::NotiCanUpgrade() : RedDot([] { return CheckAllUnit() && CheckAll
 NotiCanClaimHourGift::NotiCanClaimHourGift() : RedDot([] { return NextHourGift() < kHourGifts; }) {
   ResetHourGiftsOnNewDay();
   GlobalSetting::Instance()->EvtCounttime.Connect(this, &NotiCanClaimHourGift::Check);
+}
+
+NotiCanOpenProgressChest::NotiCanOpenProgressChest() : RedDot(HasMilestoneChestToOpen) {
+  PopupManager::Instance()->EvtPopupClose.Connect(this, &NotiCanOpenProgressChest::Check);
 }
 
 }  // namespace sf

@@ -45,4 +45,10 @@ class NotiCanClaimHourGift : public RedDot {
   NotiCanClaimHourGift();
 };
 
+/// A milestone chest of the campaign waits to be opened.
+class NotiCanOpenProgressChest : public RedDot {
+ public:
+  NotiCanOpenProgressChest();
+};
+
 }  // namespace sf

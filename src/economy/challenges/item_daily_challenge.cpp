@@ -6,12 +6,11 @@
 #include "foundation/game_data.h"
 #include "foundation/kit/kit.h"
 #include "foundation/levels/generated_levels.h"
-#include "foundation/overlay/effect_ui_manager.h"
 #include "foundation/popups/popup_notification.h"
 #include "foundation/storage/keys.h"
 #include "foundation/util/draws.h"
 #include "foundation/util/lists.h"
-#include "home/play_mode.h"
+#include "home/menu_state.h"
 #include "online/account/facebook_login_manager.h"
 #include "online/ads/ads_manager.h"
 #include "online/analytics/global_event_manager.h"
@@ -47,10 +46,10 @@ const ItemDailyChallenge::Mode& ItemDailyChallenge::ModeOf(PLAYER_STATUS status)
 ItemDailyChallenge::ItemDailyChallenge(PLAYER_STATUS status) : mode_(ModeOf(status)) {
   name = Format("card_{0}", mode_.name);
   const std::string textKey = Format("popup_challenges_{0}", mode_.name);
-  Append(ui::Card(ChallengePicture(status).Holding(
-                      ui::Text(textKey).TextSize(48).Lines(1).Width(320).At(kTop, {0, 22})),
-                  ui::Body(textKey + "_hint").TextSize(32).Size(kFill, 132), BuildButton().FillWidth())
-             .Width(386));
+  Append(
+      ui::Card(ChallengePicture(status).Holding(ui::Text(textKey).TextSize(48).Lines(1).Width(320).At(kTop, {0, 22})),
+               ui::Body(textKey + "_hint").TextSize(32).Size(kFill, 132), BuildButton().FillWidth())
+          .Width(386));
 }
 
 ui::View ItemDailyChallenge::BuildButton() {
@@ -82,10 +81,10 @@ void ItemDailyChallenge::OnPlayVideoClick() {
     return ShowNotice(GameLanguage::Get("notice_survival_unlock"));
   }
   AdsManager::Instance()->ShowVideoFor(mode_.adsLocation, Guarded(this, [this] {
-    Prefs().SetInt(Const::WATCH_VIDEO_CONFIRM, 1);
-    StartBattle();
-    FacebookLoginManager::Instance()->SaveProgress(mode_.countKey);
-  }));
+                                         Prefs().SetInt(Const::WATCH_VIDEO_CONFIRM, 1);
+                                         StartBattle();
+                                         FacebookLoginManager::Instance()->SaveProgress(mode_.countKey);
+                                       }));
 }
 
 void ItemDailyChallenge::OnOnlineClick() {
@@ -107,7 +106,7 @@ void ItemDailyChallenge::StartBattle() {
   challenges.treasureStage = 0;
   SetComingBattle(PLAY_MODE::PVE, mode_.status);
   Prefs().SetInt(mode_.countKey, Prefs().GetInt(mode_.countKey) + 1);
-  EffectUIManager::Instance()->hUDManager->SetActive(false);
+  ShowCurrencyHud(false);
   onLeave();
   LoadScene(Const::SCENE_GAME);
 }

@@ -22,11 +22,14 @@ ui::View DayRewards(int day, bool canClamp) {
   const bool claimed = IsWeekDayClaimed(day);
   const bool isLast = day == kLastDay;
   ui::View prizes = isLast ? LastDayPrizes() : ui::Prize(WeekRewards(day), 160);
-  return ui::Card(ui::Shine(isLast ? 400 : 280).Hidden(!canClamp),
-                  ui::Text("popup_weekly_gifts_day", day + 1).Lines(1), prizes.Alpha(claimed ? 0.35f : 1),
+  return ui::Card(ui::Shine(isLast ? 400 : 280).Hidden(!canClamp), ui::Text("popup_weekly_gifts_day", day + 1).Lines(1),
+                  prizes.Alpha(claimed ? 0.35f : 1),
                   ui::Icon("icons/check", 130).CenterAt(kCenter, {0, 10}).Name("claimed").Hidden(!claimed))
       .Name(Format("day_{0}", day + 1))
-      .Background(canClamp ? "ui/card_gold" : claimed ? "ui/well" : isLast ? "ui/card_purple" : "ui/card_blue")
+      .Background(canClamp  ? "ui/card_gold"
+                  : claimed ? "ui/well"
+                  : isLast  ? "ui/card_purple"
+                            : "ui/card_blue")
       .Gap(4)
       .Size(isLast ? 420 : 320, isLast ? kFill : 300);
 }

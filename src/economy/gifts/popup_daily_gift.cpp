@@ -34,7 +34,8 @@ void EndTodaysGift() {
 }  // namespace
 
 ui::View PopupDailyGift::Build() {
-  ui::View stage = ui::Row(ui::Backdrop("gifts/stage"), ui::Repeat(kBoxes, [this](int index) { return BuildBox(index); }));
+  ui::View stage =
+      ui::Row(ui::Backdrop("gifts/stage"), ui::Repeat(kBoxes, [this](int index) { return BuildBox(index); }));
   ui::View footer = ui::Row(ui::Text("popup_daily_gift_pick").TextSize(46).Bind(hint_),
                             ui::Button("btn_claim").Width(380).Hidden().Bind(btnLostIt_).OnTap(this, [this] {
                               PlayClick();

@@ -24,7 +24,9 @@ View Prize(const RewardList& rewards, float side) {
     const GameReward& reward = rewards[index];
     const bool isHeap = reward.type == REWARD_TYPE::GOLD || reward.type == REWARD_TYPE::GEM;
     const float fromMiddle = index - (count - 1) / 2.0f;
-    return Icon(PrizeImage(reward), side * (count > 1 ? 0.66f : isHeap ? 1 : 0.8f))
+    return Icon(PrizeImage(reward), side * (count > 1 ? 0.66f
+                                            : isHeap  ? 1
+                                                      : 0.8f))
         .CenterAt(kCenter, {fromMiddle * side * 0.5f, 0})
         .Rotate(-fromMiddle * kFanDegrees);
   });

@@ -51,11 +51,10 @@ Mission::Mission(TypeMisson typeMisson) : typeMisson_(typeMisson) {
   Append(ui::Column(ui::Icon(reward.Icon(), 70), ui::Value(Format("X{0}", reward.value)).TextSize(34).Lines(1))
              .Gap(2)
              .Width(140));
-  Append(ui::Stack(ui::Value().Bind(state_),
-                   ui::Make<ClaimButtons>(location, [this](Claim claim) { OnClick(claim); })
-                       .Gap(12)
-                       .FillWidth()
-                       .Bind(claimButtons_))
+  Append(ui::Stack(ui::Value().Bind(state_), ui::Make<ClaimButtons>(location, [this](Claim claim) { OnClick(claim); })
+                                                 .Gap(12)
+                                                 .FillWidth()
+                                                 .Bind(claimButtons_))
              .Width(560));
   Refresh();
 }

@@ -11,12 +11,12 @@ constexpr char kAchievementsTitle[] = "popup_tasks_achievements";
 }  // namespace
 
 ui::View PopupDailyAchiments::Build() {
-  return ui::Dialog(kDailyTitle,
-                    ui::Column(ui::Row(BuildTab(Page::Daily, "icons/clock", kDailyTitle).Name("tab_daily"),
-                                       BuildTab(Page::Achievements, "icons/cup", kAchievementsTitle)
-                                           .Name("tab_achievements")),
-                               ui::Well(ui::ScrollColumn().Gap(12).Align(kTop).Bind(list_)).Size(1560, 670)),
-                    this, &BasePopup::Close)
+  return ui::Dialog(
+             kDailyTitle,
+             ui::Column(ui::Row(BuildTab(Page::Daily, "icons/clock", kDailyTitle).Name("tab_daily"),
+                                BuildTab(Page::Achievements, "icons/cup", kAchievementsTitle).Name("tab_achievements")),
+                        ui::Well(ui::ScrollColumn().Gap(12).Align(kTop).Bind(list_)).Size(1560, 670)),
+             this, &BasePopup::Close)
       .Bind(title_);
 }
 

@@ -20,18 +20,19 @@ constexpr float kPrizeSide = 240;
 }  // namespace
 
 ui::View PopupLuckySpin::Build() {
-  ui::View showcase = ui::Well(ui::Text("popup_lucky_wheel_top_prize").Tint(kGoldText).Bind(caption_),
-                               ui::Stack(ui::Shine(380), ui::Stack(ui::Prize(rewardLuckySpins_[0].reward, kPrizeSide))
-                                                             .Bind(showcase_))
-                                   .Fill());
+  ui::View showcase = ui::Well(
+      ui::Text("popup_lucky_wheel_top_prize").Tint(kGoldText).Bind(caption_),
+      ui::Stack(ui::Shine(380), ui::Stack(ui::Prize(rewardLuckySpins_[0].reward, kPrizeSide)).Bind(showcase_)).Fill());
   auto claimButtons = ui::Make<ClaimButtons>(AdsLocation::LuckyWheel, [this](Claim claim) { TakeReward(claim); });
-  ui::View actions = ui::Stack(BuildOffer().Bind(offer_), ui::Text("popup_lucky_wheel_good_luck").TextSize(58).Hidden().Bind(goodLuck_),
+  ui::View actions = ui::Stack(BuildOffer().Bind(offer_),
+                               ui::Text("popup_lucky_wheel_good_luck").TextSize(58).Hidden().Bind(goodLuck_),
                                claimButtons.AsColumn().FillWidth().Hidden().Bind(claimButtons_));
   return ui::Dialog("popup_lucky_wheel_title",
                     ui::Row(ui::Make<LuckyWheel>(rewardLuckySpins_).Bind(wheel_),
                             ui::Column(showcase.Padding(24).Fill(), actions.Size(kFill, 250)).Size(520, 750))
                         .Gap(44))
-      .Holding(ui::CloseButton().CenterAt(kTopRight, kCloseButtonPlace).Hidden().Bind(btnX_).OnTap(this, &BasePopup::Close));
+      .Holding(
+          ui::CloseButton().CenterAt(kTopRight, kCloseButtonPlace).Hidden().Bind(btnX_).OnTap(this, &BasePopup::Close));
 }
 
 ui::View PopupLuckySpin::BuildOffer() {
@@ -40,8 +41,8 @@ ui::View PopupLuckySpin::BuildOffer() {
     return ui::Button("btn_spin_free").Size(kFill, 140).OnTap(this, &PopupLuckySpin::Spin);
   }
   return ui::Column(ui::Make<Countdown>("popup_lucky_wheel_free_spin_in").With([&](Countdown& countdown) {
-                      countdown.CountTo(freeAt);
-                    }),
+           countdown.CountTo(freeAt);
+         }),
                     ui::Button(ui::kAdvertIcon, "btn_spin", ui::Blue).FillWidth().OnTap(this, &PopupLuckySpin::SpinAds))
       .FillWidth();
 }

@@ -26,9 +26,9 @@ constexpr float kShortestBrakeSeconds = 0.8f;
 
 std::vector<RewardLuckySpin> RollWheelSlots() {
   const auto boosters = [](int amount) { return GameReward::Booster(Random::Pick(kBoosterPool), amount); };
-  return {{0, {GameReward::Gem(300)}},   {180, {GameReward::Gold(10000)}}, {225, {GameReward::Gem(50)}},
-          {90, {boosters(2)}},           {315, {GameReward::Gold(2000)}},  {135, {GameReward::Shard(10)}},
-          {270, {boosters(1)}},          {45, {GameReward::Gold(500)}}};
+  return {{0, {GameReward::Gem(300)}}, {180, {GameReward::Gold(10000)}}, {225, {GameReward::Gem(50)}},
+          {90, {boosters(2)}},         {315, {GameReward::Gold(2000)}},  {135, {GameReward::Shard(10)}},
+          {270, {boosters(1)}},        {45, {GameReward::Gold(500)}}};
 }
 
 int WheelSlotFor(float roll, bool firstSpin) {

@@ -1,6 +1,8 @@
 #include "home/hub/home_manager.h"
 
 #include "battle/pvp/pvp_level_data.h"
+#include "economy/challenges/popup_daily_challenges.h"
+#include "economy/gifts/popup_7day.h"
 #include "economy/shop/in_app_manager.h"
 #include "economy/shop/offer_popups.h"
 #include "engine/core/random.h"
@@ -64,7 +66,7 @@ void HomeManager::Start() {
 
 void HomeManager::OpenPopupsOfVisit() {
   if (!Prefs().HasKey("FIRST_TIME_VISITING_HOME")) {
-    HomeEvents().OpenSevenDayGifts();
+    Popup7day::Instance()->Show();
   } else if (const auto pack = TakeOfferOfLaunch()) {
     ShowOffer(*pack);
   }
@@ -72,7 +74,7 @@ void HomeManager::OpenPopupsOfVisit() {
   switch (GlobalSetting::Instance()->STATUS) {
     case PLAYER_STATUS::PLAYING_CONQUER: return HomeEvents().ReopenPvpLobby();
     case PLAYER_STATUS::PLAYING_TOURNAMENT: return HomeEvents().ReopenTournament();
-    case PLAYER_STATUS::PLAYING_DAILY_COMBAT: return HomeEvents().OpenChallenges();
+    case PLAYER_STATUS::PLAYING_DAILY_COMBAT: return PopupDailyChallenges::Instance()->Show();
     default: return;
   }
 }
@@ -80,7 +82,7 @@ void HomeManager::OpenPopupsOfVisit() {
 void HomeManager::CheckBadges() {
   const PlayerData& profile = *PlayerData::Instance();
   notiLucky_->SetActive(profile.TimeSpinLuckyWheel() <= WallClock::Now());
-  noti7day_->SetActive(Prefs().GetInt(Format("SEVEN_DAY_CLAIM_{0}", profile.Day())) == 0);
+  noti7day_->SetActive(!IsWeekDayClaimed(profile.Day()));
   notiTech_->SetActive(profile.Gold() >= DataManager::Instance()->character_data->GetGoldForUpgradeTechnology());
   notiAchievement_->SetActive(
       std::ranges::any_of(Achievement::Instance()->lsAchivemenData, &AchivemenData::IsClaimable));

@@ -1,5 +1,7 @@
 // The hub's buttons: where each stands, and what a tap on it opens and reports.
 
+#include "economy/badges/badges.h"
+#include "economy/challenges/popup_daily_challenges.h"
 #include "economy/shop/power_up_shop.h"
 #include "economy/skins/popup_buy_skin.h"
 #include "foundation/debug/popup_cheat.h"
@@ -47,7 +49,7 @@ void OnPlayClick() {
 
 void OnDailyChallengeClick() {
   PlayClick();
-  HomeEvents().OpenChallenges();
+  PopupDailyChallenges::Instance()->Show();
 }
 
 void OnUpgradeClick() {
@@ -128,17 +130,19 @@ ui::View HomeManager::BuildGifts() {
                   ui::MenuIcon("wheel")
                       .Holding(Dot(notiLucky_))
                       .OnTap(this, Counted("click_lucky_spin", Doors::LuckyWheel, "wheel")),
-                  ui::MenuIcon("hour_gift").OnTap(this, Counted("click_hour_gifts", Doors::HourGifts, "hour_gifts")),
+                  ui::MenuIcon("hour_gift")
+                      .Holding(ui::Make<NotiCanClaimHourGift>())
+                      .OnTap(this, Counted("click_hour_gifts", Doors::HourGifts, "hour_gifts")),
                   ui::MenuIcon("daily_gift").Bind(btnDailyGift_).OnTap(this, Tracked(Doors::DailyGift, "daily_gifts")))
       .Gap(14);
 }
 
 ui::View HomeManager::BuildArmyRow() {
-  return ui::Row(ui::MenuTile("upgrade", ui::Blue).OnTap(this, OnUpgradeClick),
+  return ui::Row(ui::MenuTile("upgrade", ui::Blue).Holding(ui::Make<NotiCanUpgrade>()).OnTap(this, OnUpgradeClick),
                  ui::MenuTile("technology", ui::Blue)
                      .Holding(Dot(notiTech_))
                      .OnTap(this, Tracked(ShowPopupTechnology, "technology")),
-                 ui::MenuTile("skins", ui::Blue).OnTap(this, OnSkinClick),
+                 ui::MenuTile("skins", ui::Blue).Holding(ui::Make<NotiCanBuySkin>()).OnTap(this, OnSkinClick),
                  ui::MenuTile("boosters", ui::Blue).OnTap(this, Tracked(OnBoosterClick, "boosters")),
                  ui::MenuTile("shop", ui::Gold)
                      .Hidden(!GlobalSetting::Instance()->m_Is_Show_IAP)

@@ -2,6 +2,7 @@
 
 #include "battle_ui/chests/chest_level_progress.h"
 #include "battle_ui/chests/popup_level_progress.h"
+#include "economy/badges/badges.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/game_data.h"
 #include "foundation/kit/lock_screen.h"
@@ -59,9 +60,12 @@ void SelecLevelManager::BuildInterface() {
   };
   Handle<Label> tvCampaign;
   Canvas* canvas = Add<Canvas>(Layer::kScreen);
-  canvas->Append(ui::Row(ui::IconButton("icons/home").Name("home").OnTap(this, BackToHome),
-                         ui::MenuIcon("progress").OnTap(this, OnProgressClick), ui::Make<ChestLevelProgress>())
-                     .At(kTopLeft, {kEdge, 8}));
+  canvas->Append(
+      ui::Row(
+          ui::IconButton("icons/home").Name("home").Holding(ui::Make<NotiCanSpendCurrency>()).OnTap(this, BackToHome),
+          ui::MenuIcon("progress").Holding(ui::Make<NotiCanOpenProgressChest>()).OnTap(this, OnProgressClick),
+          ui::Make<ChestLevelProgress>())
+          .At(kTopLeft, {kEdge, 8}));
   canvas->Append(ui::Row(BarInSelecMap(REWARD_TYPE::GOLD, this), BarInSelecMap(REWARD_TYPE::GEM, this))
                      .At(kTopRight, {-kEdge, 10})
                      .Bind(currencyBars_));
@@ -96,7 +100,7 @@ ui::View SelecLevelManager::BuildGiftRow() {
              ui::MenuIcon("missions").OnTap(this, Doors::Missions),
              ui::MenuIcon("weekly_gift").OnTap(this, Doors::SevenDayGifts),
              ui::MenuIcon("wheel").OnTap(this, Doors::LuckyWheel),
-             ui::MenuIcon("hour_gift").OnTap(this, Doors::HourGifts),
+             ui::MenuIcon("hour_gift").Holding(ui::Make<NotiCanClaimHourGift>()).OnTap(this, Doors::HourGifts),
              ui::MenuIcon("shop").Hidden(!GlobalSetting::Instance()->m_Is_Show_IAP).OnTap(this, [] { Doors::Shop(0); }),
              ui::Make<OfferPackButtons>(Flow::Row).Bind(packs_),
              ui::MenuIcon("endless").Hidden(!HasPlayedEndless()).OnTap(this, ShowTutEndless))
