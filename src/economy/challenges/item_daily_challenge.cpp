@@ -48,7 +48,7 @@ ItemDailyChallenge::ItemDailyChallenge(PLAYER_STATUS status) : mode_(ModeOf(stat
   const std::string textKey = Format("popup_challenges_{0}", mode_.name);
   Append(
       ui::Card(ChallengePicture(status).Holding(ui::Text(textKey).TextSize(48).Lines(1).Width(320).At(kTop, {0, 22})),
-               ui::Body(textKey + "_hint").TextSize(32).Size(kFill, 132), BuildButton().FillWidth())
+               ui::Body(textKey + "_hint").TextSize(32).Size(330, 132), BuildButton().FillWidth())
           .Width(386));
 }
 

@@ -21,7 +21,7 @@ ui::View LastDayPrizes() {
 ui::View DayRewards(int day, bool canClamp) {
   const bool claimed = IsWeekDayClaimed(day);
   const bool isLast = day == kLastDay;
-  ui::View prizes = isLast ? LastDayPrizes() : ui::Prize(WeekRewards(day), 160);
+  ui::View prizes = isLast ? LastDayPrizes() : ui::Prize(WeekRewards(day), 156);
   return ui::Card(ui::Shine(isLast ? 400 : 280).Hidden(!canClamp), ui::Text("popup_weekly_gifts_day", day + 1).Lines(1),
                   prizes.Alpha(claimed ? 0.35f : 1),
                   ui::Icon("icons/check", 130).CenterAt(kCenter, {0, 10}).Name("claimed").Hidden(!claimed))
@@ -30,16 +30,17 @@ ui::View DayRewards(int day, bool canClamp) {
                   : claimed ? "ui/well"
                   : isLast  ? "ui/card_purple"
                             : "ui/card_blue")
-      .Gap(4)
+      .Gap(10)
       .Size(isLast ? 420 : 320, isLast ? kFill : 300);
 }
 
 }  // namespace
 
 ui::View Popup7day::Build() {
-  return ui::Dialog("popup_weekly_gifts_title",
-                    ui::Column(ui::Row().Bind(tiles_), ui::Stack().Size(900, 112).Bind(footer_)).Gap(28), this,
-                    &BasePopup::Close);
+  ui::View dialog = ui::Dialog("popup_weekly_gifts_title",
+                               ui::Column(ui::Row().Bind(tiles_), ui::Stack().Size(900, 112).Bind(footer_)).Gap(28),
+                               this, &BasePopup::Close);
+  return ui::BelowCurrencies(std::move(dialog));
 }
 
 void Popup7day::Show() {

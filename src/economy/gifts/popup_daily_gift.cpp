@@ -1,6 +1,7 @@
 #include "economy/gifts/popup_daily_gift.h"
 
 #include "economy/gifts/box_gift.h"
+#include "economy/gifts/prize_views.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
 #include "foundation/overlay/effect_ui_manager.h"
@@ -41,8 +42,9 @@ ui::View PopupDailyGift::Build() {
                               PlayClick();
                               HandleTakeGift();
                             }));
-  return ui::Dialog("popup_daily_gift_title",
-                    ui::Column(stage.Size(1400, 640), footer.Gap(40).Size(1400, 112)).Gap(24));
+  ui::View dialog =
+      ui::Dialog("popup_daily_gift_title", ui::Column(stage.Size(1400, 640), footer.Gap(40).Size(1400, 112)).Gap(12));
+  return ui::BelowCurrencies(std::move(dialog));
 }
 
 ui::View PopupDailyGift::BuildBox(int index) {

@@ -37,7 +37,12 @@ View Prize(const RewardList& rewards, float side) {
 }
 
 View Shine(float side) {
-  return Stack(Icon("ui/glow", side).Alpha(0.7f), Spinning(Icon("ui/rays", side), 14)).Size(side).CenterAt(kCenter);
+  return Stack(Icon("ui/glow", side).Tint(Color::Hex(0xffc94a, 0.7f)),
+               Spinning(Icon("ui/rays", side).Tint(kGoldText), 14))
+      .Size(side)
+      .CenterAt(kCenter);
 }
+
+View BelowCurrencies(View dialog) { return dialog.Margin(40, 156, 40, 10); }
 
 }  // namespace sf::ui

@@ -11,5 +11,7 @@ Image PrizeImage(const GameReward& reward);
 View Prize(const RewardList& rewards, float side);
 /// Slowly turning rays, to lie behind something that can be had now.
 View Shine(float side);
+/// Lowers a tall dialog, so that its ribbon stays clear of the currencies.
+View BelowCurrencies(View dialog);
 
 }  // namespace sf::ui

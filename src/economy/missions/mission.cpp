@@ -36,7 +36,7 @@ Mission::Mission(TypeMisson typeMisson) : typeMisson_(typeMisson) {
   name = NameOf(typeMisson);
   flow = Flow::Row;
   gap = 24;
-  size = {kFill, 144};
+  size = {kFill, 154};
   padding = {20, 8, 20, 8};
   background = "ui/card";
 
@@ -55,7 +55,7 @@ Mission::Mission(TypeMisson typeMisson) : typeMisson_(typeMisson) {
                                                  .Gap(12)
                                                  .FillWidth()
                                                  .Bind(claimButtons_))
-             .Width(560));
+             .Width(540));
   Refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "economy/missions/popup_daily_achiments.h"
 
+#include "economy/gifts/prize_views.h"
 #include "economy/missions/mission.h"
 
 namespace sf {
@@ -11,19 +12,22 @@ constexpr char kAchievementsTitle[] = "popup_tasks_achievements";
 }  // namespace
 
 ui::View PopupDailyAchiments::Build() {
-  return ui::Dialog(
-             kDailyTitle,
-             ui::Column(ui::Row(BuildTab(Page::Daily, "icons/clock", kDailyTitle).Name("tab_daily"),
-                                BuildTab(Page::Achievements, "icons/cup", kAchievementsTitle).Name("tab_achievements")),
-                        ui::Well(ui::ScrollColumn().Gap(12).Align(kTop).Bind(list_)).Size(1560, 670)),
-             this, &BasePopup::Close)
-      .Bind(title_);
+  ui::View dialog =
+      ui::Dialog(
+          kDailyTitle,
+          ui::Column(ui::Row(BuildTab(Page::Daily, "icons/clock", kDailyTitle).Name("tab_daily").Bind(dailyTab_),
+                             BuildTab(Page::Achievements, "icons/cup", kAchievementsTitle)
+                                 .Name("tab_achievements")
+                                 .Bind(achievementsTab_)),
+                     ui::Well(ui::ScrollColumn().Gap(12).Padding(0, 0, 18, 0).Align(kTop).Bind(list_)).Size(1600, 620)),
+          this, &BasePopup::Close)
+          .Bind(title_);
+  return ui::BelowCurrencies(std::move(dialog));
 }
 
 ui::View PopupDailyAchiments::BuildTab(Page page, Image icon, std::string key) {
   return ui::Tab(ui::Row(ui::Icon(icon, 60), ui::Text(std::move(key)).Lines(1)))
       .Size(560, 92)
-      .Bind(tabs_)
       .OnTap(this, [this, page] {
         PlayClick();
         ShowPage(page);
@@ -33,8 +37,8 @@ ui::View PopupDailyAchiments::BuildTab(Page page, Image icon, std::string key) {
 void PopupDailyAchiments::ShowPage(Page page) {
   const bool daily = page == Page::Daily;
   title_->SetKey(daily ? kDailyTitle : kAchievementsTitle);
-  tabs_.front()->SetSelected(daily);
-  tabs_.back()->SetSelected(!daily);
+  dailyTab_->SetSelected(daily);
+  achievementsTab_->SetSelected(!daily);
 
   // What can be claimed comes first, so that it is seen without scrolling.
   std::vector<AchivemenData> missions = Achievement::Instance()->lsAchivemenData;

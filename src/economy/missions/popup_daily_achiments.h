@@ -16,7 +16,8 @@ class PopupDailyAchiments : public SingletonPopup<PopupDailyAchiments> {
   void RefreshRows();
 
   Handle<Label> title_;
-  std::vector<Handle<TabButton>> tabs_;
+  Handle<TabButton> dailyTab_;
+  Handle<TabButton> achievementsTab_;
   Handle<ScrollView> list_;
 };
 

@@ -7,13 +7,13 @@
 namespace sf {
 namespace {
 
-constexpr float kSide = 780;
+constexpr float kSide = 760;
 constexpr float kWobbleSeconds = 0.5f;
 constexpr int kWobbleSwings = 4;
 constexpr float kBlinkSeconds = 0.12f;
 
 ui::View SlotView(const RewardLuckySpin& slot) {
-  return ui::Stack(ui::Prize(slot.reward, 128).At(kTop, {0, 78})).Cover().Rotate(-slot.posZ);
+  return ui::Stack(ui::Prize(slot.reward, 120).At(kTop, {0, 82})).Cover().Rotate(-slot.posZ);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ LuckyWheel::LuckyWheel(const std::vector<RewardLuckySpin>& slots) {
   winnerLight_ = Append(ui::Icon("wheel/winner").Cover().Alpha(0));
   Append(ui::Icon("wheel/rim").Cover());
   lamps_ = Append(ui::Icon("wheel/lamps").Cover().Hidden());
-  pointer_ = Append(ui::Icon("wheel/pointer", 128).At(kTop, {0, 16}).Pivot({0.5f, 0.3f}));
+  pointer_ = Append(ui::Icon("wheel/pointer", 128).At(kTop, {0, 4}).Pivot({0.5f, 0.3f}));
   onTap.Connect(this, &LuckyWheel::OnPointerClick);
 }
 

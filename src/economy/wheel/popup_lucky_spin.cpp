@@ -27,12 +27,16 @@ ui::View PopupLuckySpin::Build() {
   ui::View actions = ui::Stack(BuildOffer().Bind(offer_),
                                ui::Text("popup_lucky_wheel_good_luck").TextSize(58).Hidden().Bind(goodLuck_),
                                claimButtons.AsColumn().FillWidth().Hidden().Bind(claimButtons_));
-  return ui::Dialog("popup_lucky_wheel_title",
-                    ui::Row(ui::Make<LuckyWheel>(rewardLuckySpins_).Bind(wheel_),
-                            ui::Column(showcase.Padding(24).Fill(), actions.Size(kFill, 250)).Size(520, 750))
-                        .Gap(44))
-      .Holding(
-          ui::CloseButton().CenterAt(kTopRight, kCloseButtonPlace).Hidden().Bind(btnX_).OnTap(this, &BasePopup::Close));
+  ui::View dialog = ui::Dialog("popup_lucky_wheel_title",
+                               ui::Row(ui::Make<LuckyWheel>(rewardLuckySpins_).Bind(wheel_),
+                                       ui::Column(showcase.Padding(24).Fill(), actions.Size(kFill, 250)).Size(520, 750))
+                                   .Gap(44))
+                        .Holding(ui::CloseButton()
+                                     .CenterAt(kTopRight, kCloseButtonPlace)
+                                     .Hidden()
+                                     .Bind(btnX_)
+                                     .OnTap(this, &BasePopup::Close));
+  return ui::BelowCurrencies(std::move(dialog));
 }
 
 ui::View PopupLuckySpin::BuildOffer() {
