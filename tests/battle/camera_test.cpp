@@ -77,6 +77,24 @@ TEST_F(CameraTest, TheViewStaysOnTheFieldAtAnyZoomAndTimeScale) {
   EXPECT_NEAR(X(), -25.2f, 0.01f);
 }
 
+TEST_F(CameraTest, APinchZoomsAndTheFingerThatStaysDoesNotJerkTheView) {
+  FinishSweep();
+  const auto spreadTo = [&](float pixels) {
+    input.Move(1, kSky - Vec2(pixels, 0));
+    Step();
+    return Camera::Instance()->halfHeight;
+  };
+  input.Press(0, kSky);
+  input.Press(1, kSky - Vec2(400, 0));
+  Step();
+  EXPECT_NEAR(spreadTo(350), 6.9f, 1e-3);
+  EXPECT_EQ(spreadTo(100), ScreenMngr::CAMERA_MAX_ZOOM);
+  EXPECT_EQ(spreadTo(900), ScreenMngr::CAMERA_MIN_ZOOM);
+  input.Release(0, kSky);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(X(), -13.5f);
+}
+
 TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
   FinishSweep();
   int arrivals = 0;
@@ -106,7 +124,12 @@ TEST_F(CameraTest, ATappedSoldierWaitsWhileItsKindIsGivenAnOrder) {
   Tap(kSky);
   EXPECT_FALSE(Board().IsActive());
   EXPECT_NE(archer.state, UnitState::NONE);
+
+  Tap(archer);
+  ASSERT_EQ(archer.state, UnitState::NONE);
   Tap(ArmyOrderButtons::Instance()->ButtonOf(GlobalOrder::RETREAT).Center());
+  Step();
+  EXPECT_EQ(archer.state, UnitState::RETREAT);
   EXPECT_EQ(commander.dictUnitOrder[UnitType::ARCHER], GlobalOrder::RETREAT);
 }
 

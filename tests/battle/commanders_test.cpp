@@ -52,6 +52,16 @@ TEST_F(CommandersTest, TrainingTakesExactlyEnoughGoldAndRoom) {
   EXPECT_EQ(Own().Record().MaxPopulation, Commander::PopulationOf(SPEAR));
 }
 
+TEST_F(CommandersTest, EveryTapOfAQuickSeriesTrains) {
+  StartArena([](Level& level) { level.gold_start = 5000; });
+  for (int tap = 0; tap < 5; ++tap) {
+    Scene().Find<TrainButton>("train_SWORD")->OnClick();
+    Step(4);
+  }
+  RunFor(0.2f);
+  EXPECT_EQ(Own().Army().Number(SWORD), 5);
+}
+
 TEST_F(CommandersTest, ALevelsListBindsOnlyThoseWhoLackTheUnit) {
   const Level none;
   EXPECT_EQ(AccessTo(ARCHER, none, false, false), TrainAccess::NotYetUnlocked);
@@ -89,6 +99,42 @@ TEST_F(CommandersTest, TheEnemyMatchesThePlayersMinersAndThenFillsItsPopulation)
   RunFor(6);
   EXPECT_TRUE(Enemy().IsAttackUnanswered());
   EXPECT_EQ(Enemy().dictUnitOrder[MINER], GlobalOrder::DEFEND);
+}
+
+TEST_F(CommandersTest, AMimicCopiesOrdersAndRecruitsUpToItsOwnLimit) {
+  StartArena([](Level& level) {
+    level.ai_type = AIType::DEBUG_MIMIC;
+    level.gold_start = 5000;
+    level.enemy_max_population = 2;
+  });
+  for (int i = 0; i < 3; ++i) Own().TrainUnit(ARCHER);
+  Own().SetGlobalOrderRetreat(false);
+  RunFor(3);
+  EXPECT_EQ(Enemy().TotalUnitNumber(), 2);
+  EXPECT_GE(Enemy().Gold(), 5000);
+  EXPECT_EQ(Side(kEnemy).FirstOf(ARCHER)->state, UnitState::RETREAT);
+}
+
+TEST_F(CommandersTest, TheOtherModesRaiseAnArmyAndAttackWhenThePeaceIsOver) {
+  DailyChallengesDataManager& challenges = *DailyChallengesDataManager::Instance();
+  challenges.treasureStage = 1;
+  challenges.listUnitTreasure[1] = {{.type = SWORD, .amount = 2}, {.type = MAGE, .amount = 1}};
+  for (const AIType mode : {AIType::RANDOM, AIType::DEBUG_F2_A_MOVE, AIType::PVP, AIType::DAILY_TREASURE}) {
+    SCOPED_TRACE(ToInt(mode));
+    StartArena([&](Level& level) {
+      level.ai_type = mode;
+      level.gold_start = mode == AIType::DAILY_TREASURE ? 0 : 20000;
+      level.enemy_miner_limit = 2;
+      level.enemy_freeze_time = 10;
+    });
+    RunFor(9);
+    EXPECT_EQ(Enemy().globalOrder, GlobalOrder::DEFEND);
+    EXPECT_EQ(Enemy().Army().Number(MINER), mode == AIType::PVP || mode == AIType::DEBUG_F2_A_MOVE ? 2 : 0);
+    RunFor(2);
+    EXPECT_EQ(Enemy().globalOrder, GlobalOrder::ATTACK);
+  }
+  EXPECT_EQ(Enemy().Army().FighterPower(), 2 * UnitScoreFactor(SWORD) + UnitScoreFactor(MAGE))
+      << "the treasure's guard";
 }
 
 TEST_F(CommandersTest, AWaveBattleIsWonWithItsLastWave) {

@@ -61,13 +61,13 @@ TEST_F(DirectorTest, EveryKindOfBattleEndsOnceInEachWayThatItCan) {
   } kCases[]{
       {PLAYING_STORY, kCombat, {{kEnemyStatueFalls, WIN}}},
       {PLAYING_STORY, kSurvival1, {{kEnemyStatueFalls, WIN}, {kClockRunsOut, WIN}}},
-      {PLAYING_STORY, kSurvival2, {{kEnemyIsWipedOut, WIN}}},
+      {PLAYING_STORY, kSurvival2, {{kEnemyIsWipedOut, WIN}, {kClockRunsOut, WIN}}},
       {PLAYING_STORY, kRushHour, {{kEnemyStatueFalls, WIN}, {kClockRunsOut, LOSE}}},
       {PLAYING_STORY, kRushHour2, {{kEnemyIsWipedOut, WIN}, {kClockRunsOut, LOSE}}},
       {PLAYING_STORY, kBoss, {{kEnemyIsWipedOut, WIN}}},
       {PLAYING_PVP, nullptr, {{kEnemyStatueFalls, WIN}, {kClockRunsOut, TIE}}},
       {PLAYING_CONQUER, nullptr, {{kEnemyStatueFalls, WIN}, {kClockRunsOut, TIE}}},
-      {PLAYING_TOURNAMENT, nullptr, {{kEnemyStatueFalls, WIN}}},
+      {PLAYING_TOURNAMENT, nullptr, {{kEnemyStatueFalls, WIN}, {kClockRunsOut, TIE}}},
       {PLAYING_DAILY_COMBAT, nullptr, {{kEnemyStatueFalls, WIN}}},
       {PLAYING_DAILY_SURVIVAL, nullptr, {{kEnemyIsWipedOut, WIN}}},
       {PLAYING_ENDLESS, nullptr, {{kEnemyIsWipedOut, WIN}}},
@@ -189,6 +189,23 @@ TEST_F(DirectorTest, LosingTheShowpieceLeadsIntoTheStory) {
   EXPECT_TRUE(State().CheckMode(PLAY_MODE::PVE));
   EXPECT_EQ(Tables().Powerup(PowerupName::HealAll)->Amount(), 0);
   EXPECT_TRUE(Prefs().HasKey(Sync::FIRSTTIMEOPPEN));
+}
+
+TEST_F(DirectorTest, TheShowpiecesKingEndsItWithOneBlow) {
+  State().SetMode(PLAY_MODE::SPECIAL_LEVEL);
+  LoadBattle();
+  Order(kPlayer, GlobalOrder::ATTACK);
+  Goal& statue = *Side(kEnemy).goal;
+  statue.Hit(statue.healthMax * 0.6f, nullptr, false);
+  const UnitBase* king = Side(kEnemy).FirstOf(UnitType::GIANT);
+  ASSERT_TRUE(king && king->isBoss);
+
+  for (int second = 0; second < 60 && !Battle().IsOver(); ++second) {
+    const UnitType type = kFighterTypes[second % kFighterTypes.size()];
+    PlayerControl::Instance()->TrainUnit(type);
+    RunFor(1);
+  }
+  EXPECT_EQ(Battle().gameResult, LOSE);
 }
 
 TEST_F(DirectorTest, TheStatueCallsOutArchersAsItCrumblesAndAHealSendsThemBack) {

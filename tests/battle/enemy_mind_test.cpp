@@ -118,7 +118,8 @@ TEST_F(AITablesTest, OnlyASoundRemoteStrategyReplacesTheFormations) {
   EXPECT_GT(AITables::Instance()->configData.GetAttackValue(2), 0);
 
   const std::vector<AIFormation> remote{{{SWORD, 3}, {ARCHER, 2}}, {{GIANT, 1}}};
-  for (const char* text : {"1_3,2_2 5_1", "1_3 ", "1_3  2_2", "1", "1_x", "1_-1", "6_1", "-1_1", "1_1,1_2", "1_2_3"}) {
+  for (const char* text :
+       {"1_3,2_2 5_1", "1_3 ", "1_3  2_2", "1", "1_x", "1_-1", "6_1", "-1_1", "1_1,1_2", "1_2_3", "0_3,1_0"}) {
     AppConfig::Instance()->SetPvpStrategy(text);
     table.InitData();
     EXPECT_EQ(table.listFormations, remote) << text;

@@ -1,6 +1,8 @@
 #include "battle/scenery/background.h"
 #include "battle/scenery/birds.h"
+#include "battle/scenery/corpse.h"
 #include "battle/scenery/layers.h"
+#include "engine/core/pool.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
 
@@ -19,8 +21,21 @@ TEST_F(SceneryTest, EveryThemeLoadsAndReplacesTheOneBefore) {
   }
   EXPECT_EQ(MissingThings(), std::set<std::string>{});
 
-  Background::SetTheme(Background::kThemeCount + 2);
-  EXPECT_NE(background->Find("Sunscar"), nullptr);
+  const auto nameOf = [&](int theme) {
+    Background::SetTheme(theme);
+    return background->Children().front()->name;
+  };
+  for (const int unknown : {-1, Background::kThemeCount + 2}) EXPECT_EQ(nameOf(unknown), nameOf(0));
+}
+
+TEST_F(SceneryTest, ACorpseFadesInAndIsGoneWithinSixteenSeconds) {
+  const Handle<Corpse> corpse = Spawn<Corpse>();
+  corpse->Enable(1, 3.5f);
+  EXPECT_EQ(corpse->alpha, 0);
+  RunFor(4.9f);
+  EXPECT_EQ(corpse->alpha, 1);
+  RunFor(11.2f);
+  EXPECT_FALSE(corpse);
 }
 
 TEST_F(SceneryTest, DistantLayersTrailTheCamera) {

@@ -153,7 +153,18 @@ INKED = {
 }
 
 
+def corpse(p, weapon):
+    """The bones of a fallen soldier, beside its weapon."""
+    with p.at(40, 0, 24):
+        weapon(p)
+    ribs(p)
+    with p.at(-44, 2, -14):
+        skull(p)
+
+
 def build():
+    for index, weapon in enumerate(("lost_sword", "lost_spear", "lost_staff")):
+        image(f"field/corpse_{index}", corpse, INKED[weapon], ink=3)
     for drawings, ink in ((PLAIN, 0), (INKED, 3)):
         for name, draw in drawings.items():
             image(f"fx/{name}", draw, ink=ink)

@@ -30,6 +30,9 @@ AIFormation ParseFormation(std::string_view text) {
       throw ParseError(fmt::format("\"{}\" has {} twice", text, NameOf(entry.type)));
     }
   }
+  // A survival wave made of such a formation would never come, and never be beaten.
+  const auto fights = [](const FormationEntry& entry) { return entry.type != UnitType::MINER && entry.count > 0; };
+  if (std::ranges::none_of(formation, fights)) throw ParseError(fmt::format("\"{}\" has no fighters", text));
   return formation;
 }
 

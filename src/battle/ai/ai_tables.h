@@ -18,7 +18,7 @@ struct FormationEntry {
 using AIFormation = std::vector<FormationEntry>;
 
 /// Reads "code_count,code_count", with codes from 0 = MINER to 5 = GIANT. Throws a ParseError at any other code, a
-/// negative count, or a kind that comes twice.
+/// negative count, a kind that comes twice, or an army without a fighter.
 AIFormation ParseFormation(std::string_view text);
 
 /// The armies that PvP opponents and survival waves are made of.

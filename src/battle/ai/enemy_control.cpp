@@ -2,6 +2,7 @@
 
 #include "battle/commanders/player_control.h"
 #include "battle/director/game_manager.h"
+#include "foundation/game_data.h"
 #include "units/statues/skin_statue_manager.h"
 
 namespace sf {
@@ -10,6 +11,12 @@ namespace {
 constexpr float kPvpFirstAttack = 0.7f;
 constexpr float kPvpAttackCeiling = 0.9f;
 constexpr float kAttackCeiling = 0.7f;
+
+/// Unlike the player's, its minions and bosses take up room if the table says so.
+int EnemyPopulationOf(UnitType type) {
+  if (type < UnitType::MINION) return Commander::PopulationOf(type);
+  return DataManager::Instance()->Character(UnitType::MINION).population;
+}
 
 }  // namespace
 
@@ -47,7 +54,7 @@ void EnemyControl::UpdateUnitNumber(UnitType type, int amount) {
 
   // In a daily survival the population counts what the wave has sent, so losses free none of it.
   const bool countsWave = aiType == AIType::DAILY_SURVIVAL;
-  if (amount > 0 || !countsWave) totalUnitNumber_ += amount * PopulationOf(type);
+  if (amount > 0 || !countsWave) totalUnitNumber_ += amount * EnemyPopulationOf(type);
   if (IsUnitNumberLimit()) {
     canDailySurvivalTrain_ = false;
     if (countsWave) totalUnitNumber_ = 0;

@@ -2,7 +2,7 @@
 
 #include "battle/ai/decisions.h"
 #include "battle/ai/tactic.h"
-#include "battle/director/commander.h"
+#include "battle/commanders/commander.h"
 
 namespace sf {
 
@@ -44,7 +44,6 @@ class EnemyControl : public Singleton<EnemyControl, Commander> {
   void ReduceTempPower(UnitType lost);
 
   void SetUpTactic();
-  void FollowTactic(int index);
   void ChooseTraining();
   bool WantsMiner() const;
   void BuyWishedUnit();

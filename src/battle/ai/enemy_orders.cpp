@@ -1,5 +1,6 @@
 #include "battle/ai/enemy_control.h"
 #include "battle/commanders/player_control.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "foundation/audio/sound_manager.h"
@@ -15,10 +16,7 @@ constexpr float kBoosterLessonDelay = 2;
 
 const PlayerControl& Opponent() { return *PlayerControl::Instance(); }
 
-bool OffersTroopsOnAttack(PLAYER_STATUS status) {
-  return status == PLAYER_STATUS::PLAYING_ENDLESS || status == PLAYER_STATUS::PLAYING_DAILY_COMBAT ||
-         status == PLAYER_STATUS::PLAYING_DAILY_SURVIVAL;
-}
+bool OffersTroopsOnAttack() { return IsEndlessBattle() || IsChallengeBattle(); }
 
 }  // namespace
 
@@ -44,7 +42,7 @@ Situation EnemyControl::Survey() const {
           .savedPower = tempPower_,
           .isPeaceOver = IsPeaceOver(),
           .isPlayerNew = PlayerData::Instance()->HighestLevel() == 0,
-          .isConquest = GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_CONQUER)};
+          .isConquest = IsStatus(PLAYER_STATUS::PLAYING_CONQUER)};
 }
 
 void EnemyControl::SetGlobalOrder(GlobalOrder order) {
@@ -67,15 +65,14 @@ void EnemyControl::BeginAttack() {
 
 void EnemyControl::AnnounceAttack() {
   GameEventManager& events = BattleEvents();
-  const GlobalSetting& game = *GlobalSetting::Instance();
   CueInStoryLevel(kRetreatLessonLevel, kRetreatLessonDelay, events.EvtShowOrderRetreat);
   CueInStoryLevel(kBoosterLessonLevel, kBoosterLessonDelay, events.EvtShowTutorialBooster);
   OfferFreeTroops();
-  if (OffersTroopsOnAttack(game.STATUS)) Battle().CheckInstantTroops();
+  if (OffersTroopsOnAttack()) Battle().CheckInstantTroops();
 
   if (hasAttacked_) return;
   SoundManager::Instance()->PlaySfxNoRewind("battle/attack_horn");
-  if (game.CheckMode(PLAY_MODE::SPECIAL_LEVEL) && EnemyPower() > Opponent().PlayerPower()) {
+  if (IsShowpiece() && EnemyPower() > Opponent().PlayerPower()) {
     events.EvtPlayerReinforcementMessage(true);
   }
 }

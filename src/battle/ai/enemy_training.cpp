@@ -15,19 +15,23 @@ constexpr int kLastListedTreasureStage = 4;
 
 const std::vector<AIFormation>& Formations() { return AITables::Instance()->formationData.listFormations; }
 
+AIFormation FormationAt(int index) { return index == kNoTactic ? AIFormation() : Formations()[index]; }
+
 DailyChallengesDataManager& Challenges() { return *DailyChallengesDataManager::Instance(); }
 
 }  // namespace
 
-void EnemyControl::SetUpTactic() { FollowTactic(Random::Pick(OpeningTactics(Formations(), *lvData_))); }
-
-void EnemyControl::RandomTactic(UnitType unitRequire) {
-  if (!tactic_.Has(unitRequire)) FollowTactic(Random::Pick(TacticsWith(Formations(), unitRequire)));
+void EnemyControl::SetUpTactic() {
+  const int index = Random::Pick(OpeningTactics(Formations(), *lvData_));
+  Log::Info("TATIC FORMATION: {}", index);
+  tactic_.Follow(FormationAt(index));
 }
 
-void EnemyControl::FollowTactic(int index) {
-  Log::Info("TATIC FORMATION: {}", index);
-  tactic_.Follow(index == kNoTactic ? AIFormation() : Formations()[index]);
+void EnemyControl::RandomTactic(UnitType unitRequire) {
+  if (tactic_.Has(unitRequire)) return;
+  const int index = Random::Pick(TacticsWith(Formations(), unitRequire));
+  Log::Info("TATIC FORMATION RANDOM: {}", index);
+  tactic_.Follow(FormationAt(index));
 }
 
 void EnemyControl::ChooseTraining() {

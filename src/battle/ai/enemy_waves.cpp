@@ -34,32 +34,30 @@ constexpr float kSurvivalPeaceShare = 0.5f;
 constexpr int kDefendLessonLevel = 2;
 constexpr int kDefendLessonWave = 2;
 
-bool InMode(PLAY_MODE mode) { return GlobalSetting::Instance()->CheckMode(mode); }
-
 void AnnounceReinforcement(const Level& level, bool isFirstWave) {
   SoundManager& sound = *SoundManager::Instance();
   ScreenMngr& camera = *ScreenMngr::Instance();
-  if (InMode(PLAY_MODE::SPECIAL_LEVEL)) {
+  if (IsShowpiece()) {
     camera.MoveToEnemyGoal();
     camera.PlusSize();
     sound.PlaySfxRewind("battle/boss_appear");
   } else if (isFirstWave && level.type != LevelType::kBoss) {
     camera.MoveToEnemyGoalRefocement();
   }
-  if (InMode(PLAY_MODE::SPECIAL_LEVEL) || !level.HasEnemyStatue()) sound.PlaySfxNoRewind(kReinforceClip);
+  if (IsShowpiece() || !level.HasEnemyStatue()) sound.PlaySfxNoRewind(kReinforceClip);
 }
 
 }  // namespace
 
 Task EnemyControl::SpawnStartUnit() {
   const bool hasStartArmy = !lvData_->enemyStartUnits.empty();
-  if (hasStartArmy || GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_DAILY_SURVIVAL)) {
+  if (hasStartArmy || IsStatus(PLAYER_STATUS::PLAYING_DAILY_SURVIVAL)) {
     SoundManager::Instance()->PlaySfxOverride(kReinforceClip);
   }
   if (!hasStartArmy) co_return;
 
   Battle().SpawnPortal(true, 0);
-  const bool isUniform = InMode(PLAY_MODE::PVE);
+  const bool isUniform = GlobalSetting::Instance()->CheckMode(PLAY_MODE::PVE);
   for (const ReinforceUnit& entry : lvData_->enemyStartUnits) {
     for (int i = 0; i < entry.amount; ++i) {
       const UnitSkin skin = isUniform ? UnitSkin::NONE : Random::Pick(kMotleySkins);
@@ -105,7 +103,7 @@ void EnemyControl::CallReinforcementWhenDue() {
 Task EnemyControl::CallReinforcement() {
   Log::Info("Enemy Power: {}", EnemyPower());
   AnnounceReinforcement(*lvData_, waveNumber_ == 0);
-  const UnitSkin skin = InMode(PLAY_MODE::SPECIAL_LEVEL) ? UnitSkin::DRAGON : UnitSkin::NONE;
+  const UnitSkin skin = IsShowpiece() ? UnitSkin::DRAGON : UnitSkin::NONE;
   for (const ReinforceUnit& entry : lvData_->reinforcements) {
     for (int i = 0; i < entry.amount; ++i) {
       Battle().SpawnReinforceUnit(entry.type, skin);

@@ -14,8 +14,9 @@ constexpr float kSpeedSmoothing = 0.35f;
 
 /// The dead, and those thrown off their feet, are not to be torn out of their states.
 void Instruct(UnitBase* unit, UnitState state) {
-  if (unit && unit->live && unit->state != UnitState::DISABLED && unit->state != UnitState::RECOVER)
+  if (unit && unit->live && unit->state != UnitState::DISABLED && unit->state != UnitState::RECOVER) {
     unit->state = state;
+  }
 }
 
 bool TakesOrders(const UnitBase& unit) {
@@ -42,18 +43,19 @@ void ScreenMngr::HandleInput() {
 }
 
 void ScreenMngr::HandleTap(Vec2 pixel) {
-  Instruct(followObj_, UnitState::FORMATION);
   UnitBase* unit = Pick<UnitBase>(camera_->ScreenToWorld(pixel));
-  followObj_ = unit;
+  if (!unit) return ReleaseUnit();
 
-  PlayerUnitOrderBoardUI* board = PlayerUnitOrderBoardUI::Instance();
-  if (!board) return;
-  if (!unit) {
-    board->Hide();
-  } else if (TakesOrders(*unit)) {
-    board->Show(*unit);
-    Instruct(unit, UnitState::NONE);
-  }
+  Instruct(followObj_, UnitState::FORMATION);
+  followObj_ = unit;
+  if (!TakesOrders(*unit)) return;
+  PlayerUnitOrderBoardUI::Instance()->Show(*unit);
+  Instruct(unit, UnitState::NONE);
+}
+
+void ScreenMngr::ReleaseUnit() {
+  Instruct(std::exchange(followObj_, nullptr), UnitState::FORMATION);
+  PlayerUnitOrderBoardUI::Instance()->Hide();
 }
 
 void ScreenMngr::Drag(float pixels) {

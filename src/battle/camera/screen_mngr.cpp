@@ -1,11 +1,10 @@
 #include "battle/camera/screen_mngr.h"
 
 #include "battle/camera/camera_shake.h"
-#include "battle/commanders/player_control.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "engine/render/camera.h"
-#include "foundation/game_data.h"
 #include "foundation/popups/popup_manager.h"
 
 namespace sf {
@@ -33,9 +32,8 @@ bool IsInPlay() { return Battle().isPlaying && !PopupManager::Instance()->HasPop
 ScreenMngr::ScreenMngr() : camera_(Add<CameraShake>()->Add<Camera>()) { camera_->halfHeight = CAMERA_DEFAULT_ZOOM; }
 
 float ScreenMngr::CameraLimit() const {
-  const bool isEndless = GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
   const float spare = (Field::FIELD_W - camera_->View().Size().x) / 2;
-  return std::max(0.0f, spare + (isEndless ? kEndlessOverhang : kOverhang));
+  return std::max(0.0f, spare + (IsEndlessBattle() ? kEndlessOverhang : kOverhang));
 }
 
 void ScreenMngr::SetX(float x) { position.x = std::clamp(x, -CameraLimit(), CameraLimit()); }
@@ -80,28 +78,7 @@ Task ScreenMngr::ActiveScreen() {
   co_await Seconds(kSweepPause);
   if (!Battle().IsOver()) co_await Glide(-kSweepX, kSweepBackSeconds);
   isSweeping_ = false;
-  if (!Battle().IsOver()) FinishSweep();
-}
-
-void ScreenMngr::FinishSweep() {
-  GlobalSetting& game = *GlobalSetting::Instance();
-  GameEventManager& events = BattleEvents();
-  game.EvtChangeScene(GAME_SCREEN::GAME);
-  events.EvtSweepEnded();
-  switch (game.STATUS) {
-    case PLAYER_STATUS::PLAYING_STORY: Battle().ShowHelp(); break;
-    case PLAYER_STATUS::PLAYING_ENDLESS:
-      Battle().ShowHelp();
-      events.EvtOfferAdvantage();
-      break;
-    case PLAYER_STATUS::PLAYING_DAILY_COMBAT:
-    case PLAYER_STATUS::PLAYING_DAILY_SURVIVAL:
-      // Elsewhere this waits for the level's message to close, but a challenge has none.
-      PlayerControl::Instance()->CheckAdvantage();
-      events.EvtOfferAdvantage();
-      break;
-    default: break;
-  }
+  if (!Battle().IsOver()) Battle().OnSweepEnded();
 }
 
 Task ScreenMngr::MoveToEnemyGoal() { return Glide(Battle().enemyUnit->goal ? kStatueViewX : kPortalViewX); }
@@ -112,7 +89,7 @@ Task ScreenMngr::MoveToEnemyGoalRefocement() {
 }
 
 Task ScreenMngr::MoveToMyGoal(Action onArrival) {
-  if (GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL)) SubSize();
+  if (IsShowpiece()) SubSize();
   co_await Glide(-kStatueViewX);
   if (onArrival) onArrival();
 }

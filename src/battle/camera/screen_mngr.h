@@ -44,6 +44,9 @@ class ScreenMngr : public Singleton<ScreenMngr> {
   /// Whether the last of those to finish was PlusSize.
   bool IsWidened() const { return isWidened_; }
 
+  /// Sends the soldier that was tapped back to its place, and closes the order board.
+  void ReleaseUnit();
+
   /// How far from the middle the view's centre may go.
   float CameraLimit() const;
 
@@ -53,7 +56,6 @@ class ScreenMngr : public Singleton<ScreenMngr> {
   Task Glide(float x, float seconds = 1);
   void SetX(float x);
   void StepZoom();
-  void FinishSweep();
 
   // The player's hands (camera_input.cpp).
   void HandleInput();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/director/commander.h"
+#include "battle/commanders/commander.h"
 
 namespace sf {
 

@@ -3,10 +3,10 @@
 #include "battle/commanders/player_control.h"
 #include "battle/controls/order_buttons.h"
 #include "battle/controls/unit_portrait.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/unit/unit_base.h"
 #include "engine/ui/view.h"
-#include "foundation/settings/global_setting.h"
 
 namespace sf {
 
@@ -60,7 +60,7 @@ void PlayerUnitOrderBoardUI::Update() {
 void PlayerUnitOrderBoardUI::SetOrder(GlobalOrder order) {
   PlayerControl& commander = *PlayerControl::Instance();
   PlayOrderSound(order);
-  if (order == GlobalOrder::RETREAT && GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL)) {
+  if (order == GlobalOrder::RETREAT && IsShowpiece()) {
     BattleEvents().EvtPlayerReinforcementMessage(false);
     commander.SetGlobalOrderAttack(false);
   } else {

@@ -4,6 +4,7 @@
 #include "battle/controls/army_controls.h"
 #include "battle/controls/order_buttons.h"
 #include "battle/controls/unit_portrait.h"
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "foundation/audio/sound_manager.h"
@@ -42,6 +43,15 @@ TrainButton::TrainButton(UnitType unitType) : type(unitType) {
              .Size(kFill, kStripHeight)
              .At(kBottom)
              .Bind(laybelCost_));
+  Append(Column(Icon("icons/lock", 54), Value().TextSize(28).Lines(2).Bind(tmpUnlockUnit_))
+             .Background("controls/card_locked")
+             .Cover()
+             .Gap(6)
+             .Padding(4, 8, 4, 10)
+             .Align(kBottom)
+             .Bind(maskAll_)
+             .Hidden());
+  // The badges lie over the lock: gifts bring kinds that cannot be trained yet.
   Append(Stack(Value().TextSize(28).Lines(1).Bind(txtUnitCount_))
              .Background("controls/count")
              .MinSize(46)
@@ -56,22 +66,14 @@ TrainButton::TrainButton(UnitType unitType) : type(unitType) {
              .At(kTopLeft, {-2, -14})
              .Bind(orderObj_)
              .Hidden());
-  Append(Column(Icon("icons/lock", 54), Value().TextSize(28).Lines(2).Bind(tmpUnlockUnit_))
-             .Background("controls/card_locked")
-             .Cover()
-             .Gap(6)
-             .Padding(4, 8, 4, 10)
-             .Align(kBottom)
-             .Bind(maskAll_)
-             .Hidden());
 }
 
 void TrainButton::Awake() { BattleEvents().EvtLevelChosen.Connect(this, &TrainButton::ShowAccess); }
 
 void TrainButton::ShowAccess() {
   const int unlockLevel = DataManager::Instance()->campaign_data.levelUnlockPlayer(type)->levelUnlock;
-  const TrainAccess access = AccessTo(type, Battle().level, PlayerData::Instance()->HighestLevel() >= unlockLevel,
-                                      GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS));
+  const TrainAccess access =
+      AccessTo(type, Battle().level, PlayerData::Instance()->HighestLevel() >= unlockLevel, IsEndlessBattle());
   interactable = access == TrainAccess::Open;
   maskAll_->SetActive(!interactable);
   txtUnitCost_->SetNumber(std::lround(Commander::CostOf(type)));

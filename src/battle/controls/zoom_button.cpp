@@ -1,9 +1,9 @@
 #include "battle/controls/zoom_button.h"
 
 #include "battle/camera/screen_mngr.h"
+#include "battle/director/battle_kind.h"
 #include "engine/ui/view.h"
 #include "foundation/audio/sound_manager.h"
-#include "foundation/settings/global_setting.h"
 
 namespace sf {
 
@@ -12,7 +12,7 @@ ZoomButton::ZoomButton() : ChunkyButton(ui::Blue, true) {
   Append(ui::Icon("controls/zoom_out", 60).Bind(plusSize_));
   Append(ui::Icon("controls/zoom_in", 60).Bind(subSize_).Hidden());
   onTap.Connect(this, &ZoomButton::Toggle);
-  SetActive(!GlobalSetting::Instance()->CheckMode(PLAY_MODE::SPECIAL_LEVEL));
+  SetActive(!IsShowpiece());
 }
 
 void ZoomButton::Update() {

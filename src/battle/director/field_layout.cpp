@@ -59,9 +59,7 @@ void SpawnGoal(GameManager& battle, bool isEnemy) {
   Goal* goal = Props(battle, isEnemy).Add<Goal>();
   goal->Spawn({.x = Field::OwnHalf(isEnemy, Field::kStatueX), .z = Field::kMiddleZ, .isEnemy = isEnemy});
   // The statues of players, real or generated, have dressed themselves.
-  if (isEnemy && !IsPvpBattle()) {
-    goal->SetSkin(IsShowpiece() ? "tuong_main3" : battle.level.enemy_statue);
-  }
+  if (isEnemy && !IsPvpBattle()) goal->SetSkin(IsShowpiece() ? "tuong_main3" : battle.level.enemy_statue);
   if (EnemyControl::Instance()->aiType == AIType::DEBUG_MIMIC) goal->SetSkinLikePlayer();
 }
 

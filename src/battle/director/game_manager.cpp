@@ -110,6 +110,15 @@ void GameManager::OnPlayGame() {
   SoundManager::Instance()->PlayHomeMusic(MusicFor(level));
 }
 
+void GameManager::OnSweepEnded() const {
+  GlobalSetting::Instance()->EvtChangeScene(GAME_SCREEN::GAME);
+  BattleEvents().EvtSweepEnded();
+  if (IsStoryBattle() || IsEndlessBattle()) ShowHelp();
+  // Elsewhere this waits for the level's message to close, but a challenge has none.
+  if (IsChallengeBattle()) PlayerControl::Instance()->CheckAdvantage();
+  if (IsChallengeBattle() || IsEndlessBattle()) BattleEvents().EvtOfferAdvantage();
+}
+
 void GameManager::ShowHelp() const {
   const bool isEndless = IsEndlessBattle();
   BattleEvents().EvtLevelMessage(

@@ -36,8 +36,10 @@ class GameManager : public Singleton<GameManager> {
   bool IsOver() const { return gameResult != GameResult::NONE; }
   /// How often a campaign level has been started while it was the newest; 1 during the first attempt.
   static int Attempts(int levelIndex);
-  /// Shows the level's goal again.
+  /// Shows the level's goal.
   void ShowHelp() const;
+  /// Hands the battle to the player, once the camera has shown the field.
+  void OnSweepEnded() const;
 
   // --- Pause and speed (battle_clock.cpp)
 

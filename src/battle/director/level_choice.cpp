@@ -30,16 +30,11 @@ const Level* Prepared(const std::optional<Level>& level) { return level ? &*leve
 bool IsOpeningShowpiece() { return IsShowpiece() && !Prefs().HasKey(Sync::FIRSTTIMEOPPEN); }
 
 const Level* ChooseLevel() {
-  const GlobalSetting& game = *GlobalSetting::Instance();
   if (IsOpeningShowpiece()) return &DataManager::Instance()->campaign_data.specialLevel;
   if (IsPvpBattle()) return Prepared(PvpLevelData::Instance()->pvpLevelData);
-  switch (game.STATUS) {
-    case PLAYER_STATUS::PLAYING_STORY: return DataManager::Instance()->Level(PlayerData::Instance()->Level());
-    case PLAYER_STATUS::PLAYING_DAILY_COMBAT:
-    case PLAYER_STATUS::PLAYING_DAILY_SURVIVAL: return Prepared(DailyChallengesDataManager::Instance()->ChallengeLevel);
-    case PLAYER_STATUS::PLAYING_ENDLESS: return EndlessLevel();
-    default: return nullptr;
-  }
+  if (IsStoryBattle()) return DataManager::Instance()->Level(PlayerData::Instance()->Level());
+  if (IsChallengeBattle()) return Prepared(DailyChallengesDataManager::Instance()->ChallengeLevel);
+  return IsEndlessBattle() ? EndlessLevel() : nullptr;
 }
 
 }  // namespace sf

@@ -32,8 +32,9 @@ UnitSkin DefaultSkin(const Level& level, bool isEnemy) {
 }
 
 UnitSkin PortalSkin(const Level& level, UnitType type, bool isEnemy, UnitSkin wanted) {
-  if (!IsEndlessBattle() || type > UnitType::GIANT)
+  if (!IsEndlessBattle() || type > UnitType::GIANT) {
     return wanted == UnitSkin::NONE ? DefaultSkin(level, isEnemy) : wanted;
+  }
   if (!isEnemy) return UnitSkin::GOLD;
   const int index = ToInt(type) - ToInt(UnitType::SWORD);
   const bool isListed = index >= 0 && index < std::ssize(level.listUnitSkins);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/director/commander.h"
+#include "battle/commanders/commander.h"
 #include "battle/field/formation.h"
 
 namespace sf {

@@ -29,7 +29,7 @@ constexpr float kShieldPulsesPerSecond = 0.75f;
 constexpr int kSmokePuffs = 6;
 
 // From the statue's foot, in world units.
-constexpr Vec2 kBarPlace{0, 5.5f};
+constexpr Vec2 kBarPlace{0, 5};
 constexpr Vec2 kNamePlace{0, -0.5f};
 constexpr Vec2 kChipsPlace{0, 1.5f};
 

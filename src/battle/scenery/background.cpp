@@ -33,7 +33,7 @@ void AddPieces(Node& layer, const Json& pieces) {
 }  // namespace
 
 void Background::SetTheme(int theme) {
-  if (Background* background = Instance()) background->Load((theme % kThemeCount + kThemeCount) % kThemeCount);
+  if (Background* background = Instance()) background->Load(theme >= 0 && theme < kThemeCount ? theme : 0);
 }
 
 void Background::Load(int theme) {

@@ -12,7 +12,7 @@ class Background : public Singleton<Background> {
   /// `cameraLimit` is how far the camera may stray from the middle of the field.
   explicit Background(float cameraLimit) : cameraLimit_(cameraLimit) {}
 
-  /// Shows the theme of a map in place of the one shown. Ids beyond the themes wrap around.
+  /// Shows the theme of a map in place of the one shown. A map that has none gets the first.
   static void SetTheme(int theme);
 
  private:

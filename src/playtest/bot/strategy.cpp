@@ -1,6 +1,6 @@
 #include "playtest/bot/strategy.h"
 
-#include "battle/director/commander.h"
+#include "battle/commanders/commander.h"
 #include "foundation/levels/level.h"
 #include "foundation/util/lists.h"
 

@@ -1,6 +1,11 @@
 #include "battle/camera/screen_mngr.h"
 #include "battle/director/game_manager.h"
 #include "battle/field/goal.h"
+#include "battle/scenery/panel_blind.h"
+#include "engine/ui/interface.h"
+#include "foundation/game_data.h"
+#include "foundation/kit/palette.h"
+#include "foundation/storage/keys.h"
 #include "playtest/battles.h"
 #include "playtest/tour.h"
 
@@ -58,6 +63,31 @@ const Sheet kEndless("Battlefield-endless", [](Tour& tour) {
   tour.Wait(1);
   LookAt(tour, -17, 2);
   tour.Shot();
+});
+
+const Sheet kShowpiece("Battlefield-showpiece", [](Tour& tour) {
+  EnterArena(tour, 5);
+  // With its story seen, the showpiece is fought on the selected level.
+  Prefs().SetInt(Sync::FIRSTTIMEOPPEN, 1);
+  *DataManager::Instance()->Level(5) = DataManager::Instance()->campaign_data.specialLevel;
+  GlobalSetting::Instance()->SetMode(PLAY_MODE::SPECIAL_LEVEL);
+  LoadScene(Const::SCENE_GAME);
+  tour.Step();
+  FinishOpening(tour);
+  FillRanks(false, 20, UnitSkin::GOLD);
+  Goal& statue = *Battle().enemyUnit->goal;
+  statue.Hit(statue.healthMax * 0.6f, nullptr, false);
+  tour.Wait(13);
+  tour.Shot();
+});
+
+const Sheet kBlind("PanelBlind", [](Tour& tour) {
+  EnterArena(tour, 5);
+  const Handle<Node> blind = Scene().Add<Canvas>(Layer::kOverlay)->Add<PanelBlind>();
+  tour.Wait(PanelBlind::kSeconds - 0.1f);
+  tour.Shot();
+  tour.Until(
+      "the next battle", [&] { return !blind; }, 1);
 });
 
 const Sheet kDuel("Battlefield-pvp", [](Tour& tour) {

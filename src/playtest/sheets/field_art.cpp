@@ -2,6 +2,7 @@
 
 #include "battle/scenery/background.h"
 #include "battle/scenery/campaign_tower.h"
+#include "battle/scenery/corpse.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
@@ -94,6 +95,12 @@ const Sheet kStatues("Statue", [](Tour& tour) {
   }
   AddStatue(collapse.Cell("shield"), "Mage1")->Add<Sprite>("field/statue_shield");
   tour.Shot("collapse");
+});
+
+const Sheet kCorpses("Corpse", [](Tour& tour) {
+  Grid corpses(Corpse::kSpriteCount, 1, {2, 3.4f});
+  for (int type = 0; type < Corpse::kSpriteCount; ++type) corpses.Cell("corpse").Add<Corpse>()->Enable(type, 7);
+  tour.Wait(1);
 });
 
 const Sheet kEffects("Effects", [](Tour& tour) {

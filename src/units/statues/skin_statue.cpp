@@ -1,6 +1,6 @@
 #include "units/statues/skin_statue.h"
 
-#include "battle/director/commander.h"
+#include "battle/commanders/commander.h"
 #include "battle/field/goal.h"
 #include "foundation/settings/global_setting.h"
 #include "foundation/tables/row.h"

@@ -1,5 +1,6 @@
-#include "battle/director/commander.h"
+#include "battle/commanders/commander.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "foundation/game_data.h"
@@ -29,7 +30,7 @@ void Commander::Command(GlobalOrder order, UnitType first, UnitType last) {
 }
 
 void Commander::CueInStoryLevel(int levelId, float delay, Signal<>& cue) {
-  if (Battle().level.id != levelId || !GlobalSetting::Instance()->CheckStatus(PLAYER_STATUS::PLAYING_STORY)) return;
+  if (Battle().level.id != levelId || !IsStoryBattle()) return;
   After(delay, [&cue] {
     if (!Battle().IsOver()) cue();
   });
