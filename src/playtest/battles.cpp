@@ -43,7 +43,11 @@ void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex) {
 
 void FinishOpening(Driver& driver) {
   driver.Until("the battle's start", [] { return Battle().isPlaying; });
-  driver.Until("the opening sweep's end", [] { return !ScreenMngr::Instance()->IsSweeping(); });
+  driver.Until("the opening sweep's end", [&] {
+    // A first wave may be announced in the middle of it.
+    if (!Battle().isPlaying) driver.TryTap("ReinforcementMessage/ok");
+    return !ScreenMngr::Instance()->IsSweeping();
+  });
   if (!IsClassActive("LevelMessage")) return;
   driver.Tap("LevelMessage/ok");
   // It goes, and the first offer slides in.

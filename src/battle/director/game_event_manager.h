@@ -44,8 +44,6 @@ class GameEventManager : public Singleton<GameEventManager> {
   Signal<UnitType> EvtOfferFreeTroops;
   /// The same for the advantage that an advert buys.
   Signal<> EvtOfferAdvantage;
-  /// The camera's opening sweep is over, and the player may act.
-  Signal<> EvtSweepEnded;
   /// A unit could not be trained.
   Signal<> EvtLackOfGold;
   Signal<> EvtLackOfRoom;

@@ -77,7 +77,7 @@ const Sheet kShowpiece("Battlefield-showpiece", [](Tour& tour) {
   FillRanks(false, 20, UnitSkin::GOLD);
   Goal& statue = *Battle().enemyUnit->goal;
   statue.Hit(statue.healthMax * 0.6f, nullptr, false);
-  tour.Wait(13);
+  tour.Wait(15.5f);
   tour.Shot();
 });
 
