@@ -2,10 +2,12 @@
 #include "foundation/screen_hooks.h"
 #include "online/account/facebook_login_manager.h"
 #include "online/account/play_fap_manager.h"
+#include "online/account/popup_facebook_profile.h"
 #include "online/ads/ads_manager.h"
 #include "online/analytics/facebook_manager.h"
 #include "online/analytics/firebase_manager.h"
 #include "online/analytics/global_event_manager.h"
+#include "online/notifications/offline_notification_manager.h"
 #include "online/sheets/local_sheets.h"
 
 namespace sf {
@@ -27,11 +29,21 @@ void StartOnline(Node& owner) {
   UiHooks().ShowInter.Connect(ads, [ads] { ads->ShowInter(); });
   UiHooks().OnClickTracking.Connect(
       &owner, [](const std::string& button) { GlobalEventManager::Instance()->OnClickTracking(button); });
+
+  account->evtSaveConflict.Connect(
+      &owner, [](const CloudValues& save) { PopupFacebookProfile::Instance()->ShowWarningPopup(save); });
+  UiHooks().LogIn.Connect(&owner, [](const Action& then) {
+    PopupFacebookProfile::Instance()->Show([then] {
+      PopupFacebookProfile::Instance()->OnClickFacebookLogin();
+      then();
+    });
+  });
 }
 
-void ConnectOnline(Node&) {
+void ConnectOnline(Node& owner) {
   FirebaseManager::Instance()->Init();
   FacebookLoginManager::Instance()->Init();
+  owner.Add<OfflineNotificationManager>();
 }
 
 }  // namespace sf

@@ -14,7 +14,7 @@ void ConnectShell(Node& owner);
 
 /// Analytics, adverts, the cloud save and the account, and the hooks that lead to them.
 void StartOnline(Node& owner);
-/// Applies the remote configuration to the settings that were just loaded, and checks a remembered login.
+/// Applies the remote configuration to the settings just loaded, checks a remembered login and schedules the reminders.
 void ConnectOnline(Node& owner);
 
 /// The app store's catalogue, and the hooks that lead to the shop.

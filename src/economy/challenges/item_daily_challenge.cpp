@@ -14,6 +14,8 @@
 #include "online/account/facebook_login_manager.h"
 #include "online/ads/ads_manager.h"
 #include "online/analytics/global_event_manager.h"
+#include "online/lobby/popup_pvp_lobby.h"
+#include "online/tournament/popup_tournament.h"
 
 namespace sf {
 namespace {
@@ -94,7 +96,7 @@ void ItemDailyChallenge::OnOnlineClick() {
   GlobalEventManager::Instance()->OnClickTracking(std::string(mode_.name));
   if (!RequireNetwork() || !RequireStoryLevel(AppConfig::Instance()->PVP_LEVEL_UNLOCK())) return;
   AdsManager::Instance()->ShowInter(Guarded(this, [this, isLobby] {
-    isLobby ? Service<ChallengeHooks>().OpenPvpLobby() : Service<ChallengeHooks>().OpenTournament();
+    isLobby ? PopupPvPLobby::Instance()->Show(true) : PopupTournament::Instance()->Show();
     onLeave();
   }));
 }

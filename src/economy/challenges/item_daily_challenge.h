@@ -27,10 +27,4 @@ class ItemDailyChallenge : public Widget {
   const Mode& mode_;
 };
 
-/// Asks for the screens that the two online cards lead to.
-struct ChallengeHooks {
-  Signal<> OpenPvpLobby;
-  Signal<> OpenTournament;
-};
-
 }  // namespace sf

@@ -12,6 +12,7 @@ inline constexpr Color kGoldText = Color::Hex(0xffe680);
 inline constexpr Color kGemText = Color::Hex(0xf7a8ff);
 inline constexpr Color kGreenText = Color::Hex(0x9be15d);
 inline constexpr Color kBlueText = Color::Hex(0x6cc4ff);
+inline constexpr Color kCyanText = Color::Hex(0x6ff5ff);
 inline constexpr Color kRedText = Color::Hex(0xff8a66);
 /// Gains and losses written on paper.
 inline constexpr Color kGreenInk = Color::Hex(0x2a8a2e);

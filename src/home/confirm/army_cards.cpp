@@ -1,9 +1,8 @@
 #include "home/confirm/army_cards.h"
 
-#include "engine/anim/skeleton.h"
 #include "foundation/game_data.h"
 #include "foundation/kit/kit.h"
-#include "units/skins/skin_mix.h"
+#include "online/profile/avatar.h"
 
 namespace sf {
 namespace {
@@ -22,11 +21,8 @@ ui::View TypeCard(UnitType type, const char* face, ui::View picture, ui::ViewOf<
 std::string LevelText(int number) { return Format("{0} {1}", GameLanguage::Get("txt_level"), number); }
 
 ui::View UnitCard(UnitType type, UnitSkin skin, int level, bool isEnemy) {
-  const char* pose = type == UnitType::ARCHER ? "Archer/Archer_idle" : "Chung/idle";
-  auto figure = ui::Puppet(SkeletonOf(skin), SkinMixOf(skin, type), pose, kPixelsPerFigureUnit).Offset(0, 6);
-  auto* skeleton = figure->Find<Skeleton>();
-  skeleton->tint = isEnemy ? kEnemyTint : kPlayerTint;
-  if (isEnemy) skeleton->scale.x = -1;
+  auto figure =
+      ui::Make<Avatar>(type, skin, isEnemy ? TypeAvatar::Enemy : TypeAvatar::Player, kPixelsPerFigureUnit).Offset(0, 6);
   return TypeCard(type, isEnemy ? "ui/card_red" : "ui/card_sky", std::move(figure), ui::Value(LevelText(level + 1)));
 }
 

@@ -12,12 +12,13 @@
 #include "foundation/popups/popup_notification.h"
 #include "home/camp/camp.h"
 #include "home/confirm/popup_confirm.h"
-#include "home/home_events.h"
 #include "home/menu_buttons.h"
 #include "home/menu_state.h"
 #include "online/account/facebook_login_manager.h"
 #include "online/ads/ads_manager.h"
 #include "online/analytics/global_event_manager.h"
+#include "online/lobby/popup_pvp_lobby.h"
+#include "online/tournament/popup_tournament.h"
 
 namespace sf {
 namespace {
@@ -72,8 +73,8 @@ void HomeManager::OpenPopupsOfVisit() {
   }
 
   switch (GlobalSetting::Instance()->STATUS) {
-    case PLAYER_STATUS::PLAYING_CONQUER: return HomeEvents().ReopenPvpLobby();
-    case PLAYER_STATUS::PLAYING_TOURNAMENT: return HomeEvents().ReopenTournament();
+    case PLAYER_STATUS::PLAYING_CONQUER: return PopupPvPLobby::Instance()->Show(false);
+    case PLAYER_STATUS::PLAYING_TOURNAMENT: return PopupTournament::Instance()->Show();
     case PLAYER_STATUS::PLAYING_DAILY_COMBAT: return PopupDailyChallenges::Instance()->Show();
     default: return;
   }
@@ -95,12 +96,6 @@ void HomeManager::CheckNews() {
 
 void HomeManager::UpdateFacebookAvatarIcon(Image icon) {
   if (icon && FacebookLoginManager::Instance()->isLoggedIn()) facebookAvatar_->image = icon;
-}
-
-void HomeManager::ShowPopupFacebookProfile() {
-  PlayClick();
-  if (RequireNetwork()) HomeEvents().OpenProfile();
-  GlobalEventManager::Instance()->OnClickTracking("profile");
 }
 
 void HomeManager::OnPvpClick() {

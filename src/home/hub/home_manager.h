@@ -14,7 +14,6 @@ class HomeManager : public Singleton<HomeManager, Canvas> {
   void CheckNews();
   /// Ignored while logged out.
   void UpdateFacebookAvatarIcon(Image icon);
-  void ShowPopupFacebookProfile();
   /// Looks for a quick match.
   void OnPvpClick();
   void OnEndlessClick();

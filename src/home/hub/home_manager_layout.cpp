@@ -8,7 +8,6 @@
 #include "foundation/game_data.h"
 #include "foundation/hud/power_display.h"
 #include "foundation/popups/popup_notification.h"
-#include "home/home_events.h"
 #include "home/hub/home_manager.h"
 #include "home/map/campaign_progress.h"
 #include "home/menu_buttons.h"
@@ -16,7 +15,10 @@
 #include "home/technology/popup_technology.h"
 #include "home/upgrades/upgrade_ui_manager.h"
 #include "online/account/facebook_login_manager.h"
+#include "online/account/popup_facebook_profile.h"
 #include "online/analytics/global_event_manager.h"
+#include "online/leaderboard/popup_pvp_leaderboard.h"
+#include "online/news/popup_news.h"
 
 namespace sf {
 namespace {
@@ -76,12 +78,12 @@ void OnBoosterClick() {
 
 void OnNewsClick() {
   PlayClick();
-  HomeEvents().OpenNews();
+  PopupNews::Instance()->Show();
 }
 
 void ShowPopupPvpLeaderboard() {
   Reports().OnClickTracking("ranking");
-  if (FacebookLoginManager::Instance()->isLoggedIn()) return HomeEvents().OpenPvpLeaderboard();
+  if (FacebookLoginManager::Instance()->isLoggedIn()) return PopupPvpLeaderboard::Instance()->Show();
   PopupNotification::Instance()->Show(GameLanguage::Get("popup_pvp_rank_title"),
                                       GameLanguage::Get("notice_login_required"));
 }
@@ -112,7 +114,7 @@ ui::View HomeManager::BuildAccountRow() {
   auto profile = ui::Tappable(
       ui::Stack(ui::Make<PowerDisplay>().Lines(1)).Background("ui/pill").Size(330, 68).Padding(84, 0, 16, 0).At(kRight),
       ui::Card(ui::Icon("hub/profile", 90).Bind(facebookAvatar_)).Background("ui/card_gold").Padding(14).At(kLeft));
-  return ui::Row(profile.Name("profile").Size(376, 120).OnTap(this, &HomeManager::ShowPopupFacebookProfile),
+  return ui::Row(profile.Name("profile").Size(376, 120).OnTap(this, &PopupFacebookProfile::ShowIfOnline),
                  ui::MenuIcon("ranking").OnTap(this, ShowPopupPvpLeaderboard),
                  ui::MenuIcon("news").Bind(btnNews_).OnTap(this, Tracked(OnNewsClick, "whats_new")),
                  ui::MenuIcon("cheats").Hidden(!AppConfig::Instance()->isDebug).OnTap(this, ShowPopupCheat))

@@ -40,6 +40,7 @@ class BoardRead {
   explicit BoardRead(LeaderboardList& list) : list_(&list), number_(++list.reads) {
     list.rows.clear();
     list.isFetching = true;
+    list.hasFailed = false;
   }
 
   /// The answer to a request: `next` gets the page, unless the request has failed.
@@ -48,6 +49,7 @@ class BoardRead {
       if (!read.IsLatest()) return;
       if (reply.Ok()) return next(reply.value);
       Log::Error("Leaderboard read failed: {}", reply.error);
+      read.list_->hasFailed = true;
       read.End();
     };
   }

@@ -25,6 +25,7 @@ struct LeaderboardList {
   std::vector<PlayFabLeaderboardMember> rows;
   /// True until the latest read has ended, well or badly.
   bool isFetching = false;
+  bool hasFailed = false;
   /// Counts the reads. Only the latest may write to the list.
   int reads = 0;
 };
