@@ -18,7 +18,7 @@ void Enlist(Driver& driver, const std::string& name, int points) {
   driver.Until("the backend's login", [] { return Backend().IsLoggedIn(); });
   Backend().SetDisplayName(name, {});
   for (const char* board : {Const::PVP_LEADERBOARD, Const::WEEKLY_PVP_LEADERBOARD})
-    Backend().UpdateStatistic(board, points, {});
+    if (points > 0) Backend().UpdateStatistic(board, points, {});
   Backend().ForgetCredentials();
 }
 

@@ -1,10 +1,8 @@
 """The pictures of the account, the leaderboards, the news, the lobby and the tournament."""
 import random
 
-from ..army.art import headgear, paints
-from .avatars import avatar
 from .icons import cup, shield, sword
-from .svg import GRADIENTS, IMAGES, INK, circle, ellipse, group, icon, inked_line, line, path, rect, save, star
+from .svg import GRADIENTS, INK, circle, ellipse, group, icon, inked_line, line, path, rect, save, star
 
 CLOUD = "M-30,34A25,25 0 0 1 -35,-15A33,33 0 0 1 27,-19A27,27 0 0 1 32,34Z"
 DIGITS = {1: "M-8,-8L2,-16V16", 2: "M-10,-8Q-8,-17 1,-17Q16,-14 6,0L-10,16H11",
@@ -146,8 +144,6 @@ def draw():
     plate("slot_opponent", "#5e2238", GRADIENTS["red"][1])
     save("online/slot_glow", 128, 128, *(rect(i, i, 128 - 2 * i, 128 - 2 * i, 42 - i, "#fff", 0, opacity=0.16)
                                          for i in range(2, 20, 3)), borders=(48,) * 4)
-    recruit = avatar("sky", ("#6cc4ff", "#2a73d6"), headgear.cap(paints.STEEL, paints.GOLD), True)
-    (IMAGES / "online" / "default_avatar.svg").write_text(recruit.svg())
 
     icon("notifications/small_icon", path("M0,-56Q24,-42 48,-42Q52,30 0,58Q-52,30 -48,-42Q-24,-42 0,-56Z", "#fff", 0))
     icon("notifications/large_icon", group(sword(), rotate=-42), group(sword(), rotate=42), group(shield(), scale=0.7))

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMedals = 3;
 
-Image RandomFace() { return PvpLevelData::AvatarImage(Random::Range(0, PvpLevelData::kAvatarCount)); }
+Image PortraitOf(const PlayFabLeaderboardMember& member) {
+  return member.avatar ? member.avatar : PvpLevelData::AvatarImage(Random::Range(0, PvpLevelData::kAvatarCount));
+}
 
 }  // namespace
 
@@ -33,7 +35,7 @@ ItemRank::ItemRank(const PlayFabLeaderboardMember& member) {
     place->Append(ui::Value(std::to_string(rank)).Name("rank").TextSize(48).Lines(1));
   }
   Append(std::move(place));
-  Append(ui::Framed(member.avatar ? member.avatar : RandomFace(), 90));
+  Append(ui::Framed(isOwn ? OwnPortrait() : PortraitOf(member), 90));
   const std::string shownName = member.name.empty() ? GameLanguage::Get("player_unnamed") : member.name;
   Append(ui::Column(ui::Literal(ui::Value(), shownName).Align(kLeft),
                     ui::Literal(ui::InkBody(), member.id).TextSize(26).Tint(Color::Hex(0x1b1626, 0.7f)).Align(kLeft))

@@ -5,7 +5,6 @@
 #include "foundation/kit/replay_tween.h"
 #include "online/account/facebook_login_manager.h"
 #include "online/leaderboard/item_rank.h"
-#include "online/players/contender.h"
 
 namespace sf {
 namespace {
@@ -99,7 +98,7 @@ void PopupPvpLeaderboard::ShowOwnRow() {
   ownRow_->DestroyChildren();
   if (!account.isLoggedIn()) return;
   ownRow_->Add<ItemRank>(PlayFabLeaderboardMember{BoardOf(selected_).ownRank, PlayerData::Instance()->RANKPOINT(),
-                                                  account.userName, account.facebookID, OwnPortrait()});
+                                                  account.userName, account.facebookID});
 }
 
 void PopupPvpLeaderboard::HandleCountTime() {

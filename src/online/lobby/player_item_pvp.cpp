@@ -26,7 +26,7 @@ PlayerItemPvP::PlayerItemPvP(int id) : id_(id) {
                                .Background("ui/button_gold")
                                .Size(196, 88)
                                .Padding(14, 4, 14, 14);
-  auto whiteFlag = ui::Stack(ui::Icon("online/white_flag", 170).CenterAt(kTopRight, {-70, 190}),
+  auto whiteFlag = ui::Stack(ui::Icon("online/white_flag", 150).CenterAt(kTopRight, {-70, 166}),
                              ui::Text("lobby_defeated").TextSize(34).Lines(1).Width(210).CenterAt(kTop, {0, 404}));
   Append(
       ui::Column(ui::Framed({}, 184, kGoldText).Bind(avatar_).Bind(frame_),

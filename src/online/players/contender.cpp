@@ -20,7 +20,7 @@ Contender Contender::Of(const Player& opponent) {
 
 Image OwnPortrait() {
   const FacebookLoginManager& account = *FacebookLoginManager::Instance();
-  return account.isLoggedIn() && account.avatarSprite ? account.avatarSprite : Image("online/default_avatar");
+  return account.isLoggedIn() && account.avatarSprite ? account.avatarSprite : Image("hub/profile");
 }
 
 std::string PowerText(int power) { return Format("<sprite index=30>{0}", power); }

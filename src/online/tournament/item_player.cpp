@@ -80,11 +80,7 @@ void ItemPlayer::SetBorderAnimation() {
   PunchScale(0.14f, 0.35f, 1);
 }
 
-void ItemPlayer::SetAdvanced() {
-  line_->SetColor(isPlayer_ ? kCyanText : kRedText);
-  // Two lines meet at each slot, and the winner's lies on top.
-  line_->BringToFront();
-}
+void ItemPlayer::SetAdvanced() { line_->SetColor(isPlayer_ ? kCyanText : kRedText); }
 
 void ItemPlayer::SetDead() {
   Reset("online/slot_unknown");

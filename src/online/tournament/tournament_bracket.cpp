@@ -13,7 +13,7 @@ constexpr int kEntrants = 8;
 constexpr int kPlayer = 0;
 constexpr float kBracketHeight = 600;
 /// How far each round's slots stand from the middle.
-constexpr std::array<float, TournamentBracket::kRounds> kColumns{680, 372, 200};
+constexpr std::array<float, TournamentBracket::kRounds> kColumns{680, 372, 208};
 
 /// The first half of a round stands on the left, spread evenly from top to bottom.
 Vec2 PlaceOfSlot(int round, int slot) {
