@@ -22,9 +22,8 @@ void Launch(Driver& driver) {
 
 }  // namespace
 
-void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex) {
+void RequestBattle(PLAYER_STATUS status, int levelIndex) {
   using enum PLAYER_STATUS;
-  Launch(driver);
   PlayerData& profile = *PlayerData::Instance();
   profile.SetHighestLevel(std::max(profile.HighestLevel(), levelIndex));
   profile.SetLevel(levelIndex);
@@ -38,6 +37,11 @@ void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex) {
     DailyChallengesDataManager::Instance()->ChallengeLevel = MakeChallengeLevel(status);
   }
   LoadScene(Const::SCENE_GAME);
+}
+
+void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex) {
+  Launch(driver);
+  RequestBattle(status, levelIndex);
   driver.Step();
 }
 

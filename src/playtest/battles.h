@@ -6,6 +6,9 @@
 
 namespace sf::playtest {
 
+/// Prepares a battle as the menus would, and asks for its scene, which loads at the end of the next frame.
+void RequestBattle(PLAYER_STATUS status, int levelIndex);
+
 /// Launches the game if need be, and goes straight into a battle, prepared as the menus would prepare it.
 /// `levelIndex` becomes the selected level, and the highest unless the profile is further on.
 void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex);

@@ -27,6 +27,10 @@ const Command kBench("bench", {"Measures speed and memory, and prints name=value
 
 }  // namespace
 
+double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void Report(std::string_view name, double value) { fmt::print("{}={}\n", name, ToText(value, "0.###")); }
 
 Timings::Timings(int runs, const std::function<void()>& run) : sorted_(std::max(runs, 1)) {
@@ -35,6 +39,11 @@ Timings::Timings(int runs, const std::function<void()>& run) : sorted_(std::max(
     run();
     milliseconds = ThreadMilliseconds() - start;
   }
+  std::ranges::sort(sorted_);
+}
+
+Timings::Timings(std::vector<double> milliseconds) : sorted_(std::move(milliseconds)) {
+  if (sorted_.empty()) sorted_.push_back(0);
   std::ranges::sort(sorted_);
 }
 

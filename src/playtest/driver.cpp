@@ -26,6 +26,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
 Driver::~Driver() = default;
 
 void Driver::PowerOn() {
+  poweredOn_ = std::chrono::steady_clock::now();
   engine_.emplace(EngineConfig{options_.home, options_.cloud, options_.seed});
   WallClock::Set(options_.now);
   Service<Screen>().size = options_.size;

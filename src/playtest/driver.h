@@ -43,6 +43,8 @@ class Driver {
   /// Quits, and launches again from the stored files.
   void Restart();
   bool IsStarted() const { return started_; }
+  /// When the engine that runs now was made, as a launch begins.
+  std::chrono::steady_clock::time_point PoweredOn() const { return poweredOn_; }
 
   // --- Time. Seconds are the player's, whatever the game's time scale.
 
@@ -103,6 +105,7 @@ class Driver {
   std::map<std::type_index, std::any> kept_;
   std::optional<Engine> engine_;
   std::optional<Renderer> renderer_;
+  std::chrono::steady_clock::time_point poweredOn_;
   bool online_ = true;
   bool started_ = false;
 };

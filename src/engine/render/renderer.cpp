@@ -117,7 +117,11 @@ void Renderer::BuildFrame() { state_->Build(RasterCache::Sharpen::Soon); }
 void Renderer::Present() {
   state_->Submit();
   if (state_->hidden) {
-    SDL_RenderFlush(state_->renderer.get());
+    // Nothing else would ever wait for the driver off screen, and its unfinished work would pile up, with every texture
+    // that it still refers to. Reading a pixel back is the one wait that every kind of SDL renderer offers.
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(state_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
   } else {
     SDL_RenderPresent(state_->renderer.get());
   }

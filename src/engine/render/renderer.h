@@ -19,7 +19,8 @@ class Renderer {
 
   /// Poses and batches a frame, on the processor alone once the atlases hold what it shows.
   void BuildFrame();
-  /// Hands the frame that was built to the graphics driver and shows it.
+  /// Hands the frame that was built to the graphics driver and shows it. Off screen, it waits until the driver has
+  /// drawn it.
   void Present();
   /// Builds a frame and writes it as a PNG file.
   void SaveScreenshot(const std::filesystem::path& file);
