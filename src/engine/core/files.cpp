@@ -8,15 +8,19 @@
 namespace sf {
 namespace {
 
-std::filesystem::path ProgramFolder() {
-  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
-  return folder ? folder.get() : ".";
+/// Beside the program as it is built, or in the shared folder of an installed one.
+std::filesystem::path ResourceFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> program(SDL_GetBasePath(), SDL_free);
+  const std::filesystem::path folder = program ? program.get() : ".";
+  std::error_code absent;
+  if (std::filesystem::is_directory(folder / "data", absent)) return folder;
+  return (folder / RESOURCES_FROM_PROGRAM).lexically_normal();
 }
 
 }  // namespace
 
 std::filesystem::path ResourcePath(const std::filesystem::path& relative) {
-  static const std::filesystem::path folder = ProgramFolder();
+  static const std::filesystem::path folder = ResourceFolder();
   return folder / relative;
 }
 
