@@ -10,11 +10,13 @@
 #include "battle/director/game_manager.h"
 #include "battle/scenery/background.h"
 #include "battle/scenery/campaign_tower.h"
+#include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "foundation/debug/debug_overlays.h"
 #include "foundation/kit/palette.h"
 #include "units/boosters/booster_manager.h"
 #include "units/effects/effect_manager.h"
+#include "units/skins/skin_mix.h"
 
 namespace sf {
 
@@ -37,6 +39,10 @@ void BuildBattleScene(Node& root) {
   controls->Add<PlayerUnitOrderBoardUI>();
   root.Add<DebugView>([enemy] { return DebugView::Enemy{enemy->Gold(), enemy->TotalUnitNumber()}; });
   root.Adopt(std::move(director));
+  // Soldiers of every kind are pictured before the first of them takes the field, so that none stalls the fight.
+  BattleEvents().EvtLevelChosen.Connect(&root, [] {
+    WarmUpArmies(Battle().level.GetEnemySkin(), glm::length(Camera::Instance()->WorldToScreen().xAxis));
+  });
 }
 
 }  // namespace sf

@@ -4,6 +4,7 @@
 #include "engine/anim/pose.h"
 #include "engine/core/engine.h"
 #include "engine/render/asset_cache.h"
+#include "engine/render/warm_up.h"
 
 namespace sf {
 namespace {
@@ -260,6 +261,15 @@ Transform BoneFollower::LocalTransform() const {
   if (!skeleton) return Node::LocalTransform();
   const Transform bone = skeleton->BoneTransform(bone_);
   return Transform::From(bone.origin, followRotation_ ? AngleOf(bone.xAxis) : 0) * Node::LocalTransform();
+}
+
+void WarmUpSkins(std::string_view data, const std::vector<std::string>& skins, float screenPixelsPerUnit) {
+  const SkeletonData* found = Service<AssetCache<SkeletonData>>().Find(data);
+  if (!found) return;
+  for (const Outfit::Part& part : Outfit(*found, skins).parts) {
+    const float pixelScale = screenPixelsPerUnit / found->pixelsPerUnit * glm::length(part.placement.xAxis);
+    Service<PictureWarmUp>().Add(part.image, pixelScale);
+  }
 }
 
 }  // namespace sf

@@ -96,4 +96,8 @@ class BoneFollower : public Node {
   bool followRotation_;
 };
 
+/// Warms up the pictures that a mix of skins of a skeleton file shows (see PictureWarmUp), for a figure drawn at about
+/// so many screen pixels to a unit.
+void WarmUpSkins(std::string_view data, const std::vector<std::string>& skins, float screenPixelsPerUnit);
+
 }  // namespace sf

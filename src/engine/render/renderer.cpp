@@ -8,9 +8,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/batcher.h"
 #include "engine/render/overlay.h"
+#include "engine/render/warm_up.h"
 
 namespace sf {
 namespace {
+
+/// A frame is gathered once more for what it lacked; only a picture that shows another when it is drawn needs a third.
+constexpr int kMostPasses = 3;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -75,7 +79,19 @@ struct Renderer::State {
     }
     size = Service<Screen>().size;
     batcher.Begin(size, sharpen);
+    for (const auto& [image, scale] : std::exchange(Service<PictureWarmUp>().wanted, {})) {
+      batcher.Rasters().Want(*image.Data(), scale * scale);
+    }
+    // What a frame lacks is rasterised all at once, and the frame gathered again with it.
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+      if (pass > 0) batcher.Restart(size);
+      Gather();
+      if (!batcher.Rasters().RasteriseMissing()) break;
+    }
+    batcher.Count(Service<FrameCounters>());
+  }
 
+  void Gather() {
     const Camera* camera = Camera::Instance();
     background = camera ? camera->background : kBlack;
     if (camera) {
@@ -87,7 +103,6 @@ struct Renderer::State {
       Painter painter(batcher);
       overlay->Render(painter);
     }
-    batcher.Count(Service<FrameCounters>());
   }
 
   void Submit() {

@@ -45,5 +45,33 @@ const Benchmark kFrame("frame", [](Driver& driver) {
   Report(fmt::format("frame_triangles_{}", kSize), Service<FrameCounters>().triangles);
 });
 
+/// The slowest of the frames in which both armies first take the field, against the usual one among them: a picture that
+/// is rasterised, or a file that is read, only when a soldier first shows would stall the fight. Only stepping and
+/// building count, as the driver's drawing of the triangles varies too much on a busy machine to show a stall.
+const Benchmark kFirstSight("stall", [](Driver& driver) {
+  constexpr int kArmy = 40;
+  constexpr int kFramesBefore = 30;
+  constexpr int kFramesAfter = 120;
+  Service<Screen>().size = kScreen;
+  EnterArena(driver, kLevelIndex);
+  ScreenMngr::Instance()->MoveToAPoint(0);
+  Renderer& renderer = driver.GetRenderer();
+  const auto frame = [&] {
+    const double start = WallMilliseconds();
+    driver.Step();
+    renderer.BuildFrame();
+    const double built = WallMilliseconds();
+    renderer.Present();
+    return built - start;
+  };
+  for (int i = 0; i < kFramesBefore; ++i) frame();
+  FillRanks(false, kArmy);
+  FillRanks(true, kArmy);
+  std::vector<double> after;
+  for (int i = 0; i < kFramesAfter; ++i) after.push_back(frame());
+  const Timings frames(after);
+  Report("stall_ms", frames.Percentile(100) - frames.Median());
+});
+
 }  // namespace
 }  // namespace sf::playtest

@@ -2,8 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
+#include "battle/unit/unit_template.h"
+#include "engine/anim/skeleton.h"
+#include "engine/core/engine.h"
+#include "engine/core/files.h"
+#include "engine/render/warm_up.h"
+#include "foundation/army/unit_upgrade.h"
+
 namespace sf {
 namespace {
+
+/// How large most soldiers are drawn. The few that are drawn larger are warmed up coarser, which is enough for a picture
+/// to stand in until the exact one has been sharpened.
+const float kSoldierScale = UnitTemplate{}.displayScale;
+constexpr std::array kFighters{UnitType::MINER, UnitType::SWORD, UnitType::ARCHER,
+                               UnitType::SPEAR, UnitType::MAGE,  UnitType::GIANT};
+
+/// What blows, missiles and the fallen show, besides the effects' own folder.
+constexpr std::array kFieldPictures{"field/arrow", "field/missile", "field/trail",
+                                    "field/corpse_0", "field/corpse_1", "field/corpse_2"};
 
 std::string SkinName(UnitSkin set, std::string_view part) { return fmt::format("Skins/{}/{}", NameOf(set), part); }
 
@@ -25,6 +44,19 @@ std::vector<std::string> SkinMixOf(UnitSkin set, UnitType type) {
   if (type == UnitType::MINER) mix.push_back(set > UnitSkin::GOLD ? SkinName(set, "CUOC") : "Miner/cuochim");
   if (type == UnitType::GIANT) mix.emplace_back("skin_baseGiant");
   return mix;
+}
+
+void WarmUpArmies(UnitSkin enemySet, float screenPixelsPerUnit) {
+  for (const UnitType type : kFighters) {
+    for (const UnitSkin set : std::set{UnitSkin::NONE, enemySet, UnitUpgrade::Instance()->GetEquipSkinOf(type)}) {
+      WarmUpSkins(SkeletonOf(set), SkinMixOf(set, type), screenPixelsPerUnit * kSoldierScale);
+    }
+  }
+  const float pixelScale = screenPixelsPerUnit * kSoldierScale / kPixelsPerUnit;
+  for (const std::string& effect : ListResources("assets/images/fx", ".svg")) {
+    Service<PictureWarmUp>().Add(Image("fx/" + effect), pixelScale);
+  }
+  for (const char* picture : kFieldPictures) Service<PictureWarmUp>().Add(Image(picture), pixelScale);
 }
 
 }  // namespace sf

@@ -15,6 +15,10 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 void Batcher::Begin(Vec2 screenSize, RasterCache::Sharpen sharpen) {
   rasters_.BeginFrame(sharpen);
+  Restart(screenSize);
+}
+
+void Batcher::Restart(Vec2 screenSize) {
   clips_.assign(1, {{0, 0}, screenSize});
   batches_.clear();
   vertexCount_ = indexCount_ = 0;

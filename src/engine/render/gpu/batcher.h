@@ -18,6 +18,8 @@ class Batcher {
   Region White() { return rasters_.Textures().White(batches_.empty() ? nullptr : batches_.back().texture); }
 
   void Begin(Vec2 screenSize, RasterCache::Sharpen sharpen);
+  /// Drops what was gathered since Begin, to gather the frame again.
+  void Restart(Vec2 screenSize);
   /// The unit square mapped by `quad`, with the region's top left at its origin.
   void AddQuad(const Region& region, const Transform& quad, Color color, Blend blend);
   void AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,

@@ -1,6 +1,10 @@
 #include "engine/render/gpu/raster_cache.h"
 
+#include <atomic>
 #include <bit>
+#include <thread>
+
+#include <glm/gtx/component_wise.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/render/images/image_data.h"
@@ -10,6 +14,11 @@ namespace sf {
 namespace {
 
 constexpr size_t kBudgetBytes = 256 << 20;
+constexpr unsigned kMostThreads = 8;
+/// A vector picture of more pixels than this is rasterised in bands of about so many.
+constexpr int kBandPixels = 256 * 1024;
+/// The most pixels that are rasterised together.
+constexpr float kChunkPixels = 8 << 20;
 constexpr int kTexelsPerFrame = 60'000;
 /// Up to this many screen pixels a picture counts as small; likewise a font size.
 constexpr float kSmallArea = 256 * 256;
@@ -29,12 +38,26 @@ float ScaleOf(int level) { return std::exp2(level / 2.0f); }
 
 }  // namespace
 
+int RasterCache::LevelOf(const ImageData& image, float scaleSquared) {
+  const bool small = image.size.x * image.size.y * scaleSquared <= kSmallArea;
+  return std::clamp(LevelFor(scaleSquared) + small, kCoarsest, image.isVector ? kFinest : 0);
+}
+
 Region RasterCache::Find(const ImageData& image, float scaleSquared) {
   if (image.index >= images_.size()) images_.resize(image.index + 1);
   const bool small = image.size.x * image.size.y * scaleSquared <= kSmallArea;
-  const int level = std::clamp(LevelFor(scaleSquared) + small, kCoarsest, image.isVector ? kFinest : 0);
+  const int level = LevelOf(image, scaleSquared);
   const std::optional<Region>& region = images_[image.index][level - kCoarsest];
   return region ? *region : Make(image, level, small);
+}
+
+void RasterCache::Want(const ImageData& image, float scaleSquared) {
+  if (image.index >= images_.size()) images_.resize(image.index + 1);
+  const auto sideAt = [&image](int at) { return glm::compMax(glm::ceil(image.size * ScaleOf(at))); };
+  int level = LevelOf(image, scaleSquared);
+  while (level > kCoarsest && sideAt(level) > static_cast<float>(atlas_.LargestSide())) --level;
+  const Levels& levels = images_[image.index];
+  if (!levels[level - kCoarsest] && !StandIn(levels, level)) missing_.push_back({&image, level});
 }
 
 std::optional<Region> RasterCache::StandIn(const Levels& levels, int level) {
@@ -59,8 +82,93 @@ Region RasterCache::Make(const ImageData& image, int level, bool small) {
     if (!small && !job_) job_ = {image.index, level, std::async(std::launch::async, rasterise)};
     return *standIn;
   }
-  texelsThisFrame_ += size.x * size.y;
-  return region.emplace(atlas_.Add(rasterise()));
+  if (standIn) {
+    texelsThisFrame_ += size.x * size.y;
+    return region.emplace(atlas_.Add(rasterise()));
+  }
+  missing_.push_back({&image, level});
+  return {};
+}
+
+bool RasterCache::RasteriseMissing() {
+  if (missing_.empty()) return false;
+  const auto key = [](const Missing& each) { return std::pair(each.image->index, each.level); };
+  std::ranges::sort(missing_, {}, key);
+  const auto [end, last] = std::ranges::unique(missing_, {}, key);
+  missing_.erase(end, last);
+
+  // A few at a time, so that the pixels of a whole scene are not all held in memory at once.
+  const auto pixelsOf = [](const Missing& each) { return glm::compMul(glm::ceil(each.image->size * ScaleOf(each.level))); };
+  for (size_t first = 0; first < missing_.size();) {
+    size_t next = first;
+    for (float pixels = 0; next < missing_.size() && (next == first || pixels + pixelsOf(missing_[next]) <= kChunkPixels);) {
+      pixels += pixelsOf(missing_[next++]);
+    }
+    Rasterise(std::span(missing_).subspan(first, next - first));
+    first = next;
+  }
+  missing_.clear();
+  return true;
+}
+
+void RasterCache::Rasterise(std::span<const Missing> pictures) {
+  // Big pictures are cut into bands, so that one of them does not keep all the others waiting.
+  struct Band {
+    size_t picture;
+    int firstRow;
+    int rows;
+    Bitmap bitmap;
+  };
+  std::vector<glm::ivec2> sizes;
+  std::vector<Band> bands;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const auto& [image, level] = pictures[i];
+    const glm::ivec2 size = sizes.emplace_back(glm::ceil(image->size * ScaleOf(level)));
+    const int count = image->isVector ? std::clamp(size.x * size.y / kBandPixels, 1, size.y) : 1;
+    for (int band = 0; band < count; ++band) {
+      const int firstRow = size.y * band / count;
+      bands.push_back({i, firstRow, size.y * (band + 1) / count - firstRow});
+    }
+  }
+  std::atomic<size_t> next = 0;
+  const auto rasteriseBands = [&] {
+    for (size_t i = next++; i < bands.size(); i = next++) {
+      Band& band = bands[i];
+      const ImageData& image = *pictures[band.picture].image;
+      const glm::ivec2 size = sizes[band.picture];
+      band.bitmap = band.rows == size.y ? image.Rasterise(size.x, size.y)
+                                        : image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
+    }
+  };
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+  std::vector<std::future<void>> helpers;
+  for (size_t helper = 1; helper < std::min(threads, bands.size()); ++helper) {
+    helpers.push_back(std::async(std::launch::async, rasteriseBands));
+  }
+  rasteriseBands();
+  for (std::future<void>& helper : helpers) helper.get();
+
+  std::vector<Bitmap> bitmaps(pictures.size());
+  for (Band& band : bands) {
+    Bitmap& whole = bitmaps[band.picture];
+    const glm::ivec2 size = sizes[band.picture];
+    if (band.rows == size.y || band.bitmap.pixels.empty()) {
+      whole = std::move(band.bitmap);
+      continue;
+    }
+    if (whole.pixels.empty()) whole = Bitmap(size.x, size.y);
+    if (band.bitmap.width == size.x && band.bitmap.height == band.rows) {
+      std::ranges::copy(band.bitmap.pixels, whole.pixels.begin() + static_cast<ptrdiff_t>(band.firstRow) * size.x);
+    }
+    band.bitmap = {};
+  }
+
+  // Into the atlas in a fixed order, so that the same frames make the same pages.
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    std::optional<Region>& region = images_[pictures[i].image->index][pictures[i].level - kCoarsest];
+    if (!region) region = atlas_.Add(bitmaps[i]);
+    bitmaps[i] = {};
+  }
 }
 
 const RasterCache::Glyph& RasterCache::Find(Font font, char32_t character, float screenSize, float outline) {
@@ -79,6 +187,7 @@ const RasterCache::Glyph& RasterCache::Find(Font font, char32_t character, float
 }
 
 void RasterCache::BeginFrame(Sharpen sharpen) {
+  missing_.clear();
   sharpen_ = sharpen;
   texelsThisFrame_ = 0;
   if (job_ && job_->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -96,6 +205,7 @@ void RasterCache::BeginFrame(Sharpen sharpen) {
 
 void RasterCache::Clear() {
   job_.reset();
+  missing_.clear();
   atlas_.Clear();
   images_.clear();
   glyphs_.clear();

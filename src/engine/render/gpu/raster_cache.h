@@ -2,6 +2,7 @@
 
 #include <array>
 #include <future>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/node.h"
@@ -11,6 +12,8 @@
 namespace sf {
 
 /// Rasterises pictures and glyphs when they are first drawn, as finely as they are drawn, and keeps them in an atlas.
+/// The pictures that a frame lacks are only noted while it is being built, and then rasterised side by side on all
+/// processors, before the frame is built again: a new scene costs a fraction of the time.
 ///
 /// Fineness comes in levels, each √2 times the last, so whatever grows or shrinks passes only a few of them. Small
 /// things get up to two texels for a screen pixel, which keeps them crisp between pixels and free of shimmer.
@@ -30,11 +33,15 @@ class RasterCache {
 
   /// `scaleSquared` is the square of how many screen pixels one of the picture's pixels covers.
   Region Find(const ImageData& image, float scaleSquared);
+  /// Has the picture made with the next call of RasteriseMissing unless it is there at about that scale.
+  void Want(const ImageData& image, float scaleSquared);
   /// With an `outline` (a share of the size), the glyph's shape grown by that much.
   const Glyph& Find(Font font, char32_t character, float screenSize, float outline);
 
   /// Starts afresh if too much has piled up. Regions are valid until the next call.
   void BeginFrame(Sharpen sharpen);
+  /// Rasterises the pictures that were asked for and could not be shown since the last call. False if there were none.
+  bool RasteriseMissing();
   void Clear();
 
   Atlas& Textures() { return atlas_; }
@@ -51,8 +58,18 @@ class RasterCache {
     std::future<Bitmap> bitmap;
   };
 
+  /// A picture that was asked for at a level that nothing stands in for yet.
+  struct Missing {
+    const ImageData* image;
+    int level;
+  };
+
   static std::optional<Region> StandIn(const Levels& levels, int level);
+  /// The level at which a picture that covers so much is made.
+  static int LevelOf(const ImageData& image, float scaleSquared);
   Region Make(const ImageData& image, int level, bool small);
+  /// Side by side on all processors, and then into the atlas.
+  void Rasterise(std::span<const Missing> pictures);
 
   Atlas atlas_;
   std::vector<Levels> images_;  // by the picture's index
@@ -63,6 +80,7 @@ class RasterCache {
   Sharpen sharpen_ = Sharpen::Now;
   int texelsThisFrame_ = 0;
   std::optional<Job> job_;
+  std::vector<Missing> missing_;
 };
 
 }  // namespace sf

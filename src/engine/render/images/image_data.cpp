@@ -70,16 +70,26 @@ void ReadSvgHead(ImageData& image, const std::filesystem::path& file) {
   }
 }
 
-/// The picture stretched to whole pixels both ways, so that tiles meet without a half-covered row between them.
-std::string Resized(const ImageData& image, int width, int height) {
+/// The picture stretched to whole pixels both ways, so that tiles meet without a half-covered row between them; or of
+/// that, the rows from `firstRow` on.
+std::string Resized(const ImageData& image, int width, int height, int firstRow, int rows) {
   std::string svg = image.bytes;
-  for (const auto& [name, pixels] : {std::pair("width", width), std::pair("height", height)}) {
-    const std::string_view value = Attribute(RootTag(svg), name);
-    svg.replace(value.data() - svg.data(), value.size(), std::to_string(pixels));
-  }
-  if (const std::string_view tag = RootTag(svg); Attribute(tag, "viewBox").empty()) {
-    svg.insert(tag.data() + tag.size() - svg.data(), fmt::format(" viewBox='0 0 {} {}'", image.size.x, image.size.y));
-  }
+  const auto set = [&svg](std::string_view name, const std::string& value) {
+    const std::string_view tag = RootTag(svg);
+    if (const std::string_view old = Attribute(tag, name); !old.empty()) {
+      svg.replace(old.data() - svg.data(), old.size(), value);
+    } else {
+      svg.insert(tag.data() + tag.size() - svg.data(), fmt::format(" {}='{}'", name, value));
+    }
+  };
+  std::vector<float> box = Numbers(Attribute(RootTag(svg), "viewBox"));
+  if (box.size() != 4) box = {0, 0, image.size.x, image.size.y};
+  const float top = box[1] + box[3] * static_cast<float>(firstRow) / static_cast<float>(height);
+  const float tall = box[3] * static_cast<float>(rows) / static_cast<float>(height);
+  set("width", std::to_string(width));
+  set("height", std::to_string(rows));
+  set("viewBox", fmt::format("{} {} {} {}", box[0], top, box[2], tall));
+  set("preserveAspectRatio", "none");
   return svg;
 }
 
@@ -118,7 +128,11 @@ ImageData ImageData::Parse(std::string name, std::string bytes, const std::files
 
 Bitmap ImageData::Rasterise(int width, int height) const {
   if (!isVector) return Bitmap::FromSurface(IMG_Load_RW(Stream(bytes), true)).Shrunk(width, height);
-  const std::string svg = Resized(*this, width, height);
+  return RasteriseRows(width, height, 0, height);
+}
+
+Bitmap ImageData::RasteriseRows(int width, int height, int firstRow, int rows) const {
+  const std::string svg = Resized(*this, width, height, firstRow, rows);
   return Bitmap::FromSurface(IMG_LoadSVG_RW(SdlPointer<SDL_RWops, SDL_RWclose>(Stream(svg)).get()));
 }
 

@@ -20,6 +20,9 @@ struct ImageData {
 
   /// The whole picture on so many pixels; a PNG is never enlarged. Empty if it cannot be done.
   Bitmap Rasterise(int width, int height) const;
+  /// Of a vector picture on so many pixels, only `rows` rows from `firstRow` on: a big one can be made in bands side
+  /// by side.
+  Bitmap RasteriseRows(int width, int height, int firstRow, int rows) const;
 
   std::string name;
   Vec2 size;
