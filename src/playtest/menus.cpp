@@ -4,12 +4,16 @@
 
 namespace sf::playtest {
 
-void EnterHub(Driver& driver, int levelsWon) {
+void BecomeReturningPlayer(int levelsWon) {
   Prefs().SetInt("highest_level", levelsWon);
   for (const char* key :
        {Sync::FIRSTTIMEOPPEN, "TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "FIRST_TIME_VISITING_HOME", "review"}) {
     Prefs().SetInt(key, 1);
   }
+}
+
+void EnterHub(Driver& driver, int levelsWon) {
+  BecomeReturningPlayer(levelsWon);
   driver.Start();
   driver.Step(2);
   Prefs().SetInt("SHOW_PACKS", 1);

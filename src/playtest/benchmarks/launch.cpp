@@ -30,14 +30,10 @@ double TimeSceneChange(Driver& driver) {
   Fail("The scene {} did not give way in {} seconds", before, kLongestLoad);
 }
 
-/// A returning player's launch, from a new engine to the first picture, and on through the hub, the campaign map and a
-/// battle and back.
+/// A returning player's launch, from a new engine to the first picture, and on through the hub, a battle, the campaign
+/// map and the hub again.
 const Benchmark kLaunch("launch", [](Driver& driver) {
-  Prefs().SetInt("highest_level", 5);
-  for (const char* key :
-       {Sync::FIRSTTIMEOPPEN, "TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "FIRST_TIME_VISITING_HOME", "review"}) {
-    Prefs().SetInt(key, 1);
-  }
+  BecomeReturningPlayer();
   driver.Start();
   Renderer& renderer = driver.GetRenderer();
   renderer.BuildFrame();
