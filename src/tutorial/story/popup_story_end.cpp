@@ -1,0 +1,32 @@
+#include "tutorial/story/popup_story_end.h"
+
+#include "foundation/overlay/effect_ui_manager.h"
+#include "foundation/storage/keys.h"
+
+namespace sf {
+
+ui::View PopupStoryEnd::Build() {
+  auto picture = ui::Stack(ui::Icon("story/ending").Size(1020, 560)).Size(1020, 560);
+  return ui::Dialog("story_end_title",
+                    ui::Column(std::move(picture), ui::Paper(ui::InkBody("story_end_text").TextSize(34).Width(980)),
+                               ui::Button("story_end_home").Name("story_end_home").OnTap(this, &PopupStoryEnd::Close))
+                        .Gap(22));
+}
+
+void PopupStoryEnd::Show() {
+  EffectUIManager::Instance()->AnimIn();
+  SoundManager::Instance()->PlaySfxNoRewind(kCongratClip);
+  BasePopup::Show();
+}
+
+void PopupStoryEnd::Close() {
+  // A second tap while the curtain closes would load the home scene twice.
+  if (std::exchange(isClosing_, true)) return;
+  PlayClick();
+  EffectUIManager::Instance()->AnimOut(Guarded(this, [this] {
+    Hide();
+    LoadScene(Const::SCENE_HOME);
+  }));
+}
+
+}  // namespace sf

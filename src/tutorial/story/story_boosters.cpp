@@ -1,0 +1,214 @@
+// The booster lesson of the third level, and the support giants that share its overlay.
+
+#include "battle/camera/screen_mngr.h"
+#include "battle/commanders/player_control.h"
+#include "battle/controls/order_buttons.h"
+#include "battle/director/battle_kind.h"
+#include "battle/director/game_manager.h"
+#include "battle_ui/hud/bottom_bar.h"
+#include "battle_ui/hud/game_ui_manager.h"
+#include "engine/core/random.h"
+#include "engine/platform/store.h"
+#include "engine/ui/inspect.h"
+#include "foundation/kit/kit.h"
+#include "foundation/kit/replay_tween.h"
+#include "online/analytics/global_event_manager.h"
+#include "tutorial/story/story_intro.h"
+#include "units/boosters/booster_manager.h"
+
+namespace sf {
+namespace {
+
+constexpr int kBoosterLessonLevel = 3;
+constexpr char kBoosterLessonKey[] = "TUTORIAL_BOOSTER";
+constexpr char kSupportGiantKey[] = "Support_Booster_level_{0}";
+constexpr int kSupportGiants = 3;
+constexpr float kGiantSeconds = 1;
+/// How far from the player's portal the giants come through.
+constexpr float kPortalReach = 3.1f;
+/// The hand's fingertip, from the middle of the button that it points at.
+const Vec2 kHandFromButton{40, -120};
+
+void Report(const char* event) { GlobalEventManager::Instance()->Send(event); }
+
+BottomBar& Bar() { return *GameUIManager::Instance()->botPanel; }
+
+/// The HUD's control that an overlay button stands in for, if the HUD is there.
+Widget* HudControl(std::string_view name) {
+  GameUIManager* hud = GameUIManager::Instance();
+  return hud ? hud->Find<Widget>(name) : nullptr;
+}
+
+template <class T>
+ui::ViewOf<T> LessonButton(ui::ViewOf<T> button, const char* name, Handle<Widget>& handle) {
+  return std::move(button).Name(name).Pivot(kTopLeft).Bind(handle).Hidden();
+}
+
+}  // namespace
+
+ui::View StoryIntro::BuildBoosterLesson() {
+  auto board = ui::Paper(ui::InkBody().TextSize(40).Width(900).Bind(lessonText_))
+                   .CenterAt(kTop, {0, 200})
+                   .Bind(lessonBoard_)
+                   .Hidden();
+  auto elite = ui::Make<CommandButton>(ui::Blue, "boosters/12", "home_booster_12_name");
+  elite->size = {200, 156};
+  return ui::Solid(kDim.WithAlpha(0.45f))
+      .Cover()
+      .BlockTouches()
+      .Name("booster_lesson")
+      .Holding(std::move(board),
+               LessonButton(ui::Make<CommandButton>(ui::Gold, "hud/boosters", "hud_boosters").Width(220),
+                            "lesson_boosters", buttonBooster_)
+                   .OnTap(this, &StoryIntro::OnBoosterClick),
+               LessonButton(std::move(elite), "lesson_elite", buttonCallElite_).OnTap(this, &StoryIntro::OnUseBooster),
+               LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/14", "story_call_giants").Width(200),
+                            "lesson_giants", buttonCallGiant_)
+                   .OnTap(this, &StoryIntro::OnUseCallGiant),
+               LessonButton(ui::Make<CommandButton>(GlobalOrder::ATTACK), "lesson_attack", buttonAttack_)
+                   .OnTap(this, &StoryIntro::OnClickAttack),
+               ui::Pulsing(ui::Icon("icons/hand", 150), 1.12f, 0.8f).CenterAt(kTopLeft).IgnoreTouches().Bind(hand_).Hidden())
+      .Bind(tutBooster_)
+      .Hidden();
+}
+
+void StoryIntro::ShowTutorialBooster() {
+  if (Prefs().HasKey(kBoosterLessonKey)) return;
+  StopForLesson(Lesson::Booster);
+}
+
+void StoryIntro::ShowSupportBoosterGiant(int level) {
+  if (Prefs().HasKey(Format(kSupportGiantKey, level))) return;
+  if (!isLessonUp_) supportLevel_ = level;
+  StopForLesson(Lesson::Giant);
+}
+
+void StoryIntro::StopForLesson(Lesson lesson) {
+  // A second call while the overlay is up would give a second free summon, and one after the result would set a
+  // finished battle going again.
+  if (isLessonUp_ || Battle().IsOver()) return;
+  isLessonUp_ = true;
+  lesson_ = lesson;
+  BringToFront();
+  // The overlay takes every touch at once, so that nothing of the HUD, the pause button included, is reached behind it.
+  tutBooster_->SetActive(true);
+  tutBooster_->alpha = 0;
+  for (Widget* part : {lessonBoard_.Get(), hand_.Get(), buttonBooster_.Get(), buttonCallElite_.Get(),
+                       buttonCallGiant_.Get(), buttonAttack_.Get()}) {
+    part->SetActive(false);
+  }
+  ScreenMngr::Instance()->Lock();
+  Battle().isPlaying = false;
+  ScreenMngr::Instance()->MoveToMyGoal(Guarded(this, [this, lesson] { OnLessonStop(lesson); }));
+}
+
+void StoryIntro::OnLessonStop(Lesson lesson) {
+  if (!isLessonUp_) return;
+  tutBooster_->FadeTo(1, 0.25f);
+  if (lesson == Lesson::Giant) Prefs().SetInt(Format(kSupportGiantKey, supportLevel_), 1);
+  PointAt(buttonBooster_, lesson == Lesson::Giant ? "tut_support_giant" : "tut_booster_switch");
+}
+
+void StoryIntro::PointAt(Handle<Widget> button, std::string boardKey) {
+  for (Widget* each : {buttonBooster_.Get(), buttonCallElite_.Get(), buttonCallGiant_.Get(), buttonAttack_.Get()}) {
+    each->SetActive(each == button.Get());
+  }
+  pointedAt_ = button;
+  lessonText_->SetKey(std::move(boardKey));
+  lessonBoard_->SetActive(true);
+  lessonBoard_->scale = Vec2(0);
+  lessonBoard_->ScaleTo(1, 0.4f, Ease::OutBack);
+  hand_->SetActive(true);
+  PlaceLessonButtons();
+}
+
+void StoryIntro::OnBoosterClick() {
+  if (!isLessonUp_ || pointedAt_ != buttonBooster_) return;
+  Report("tutorial_booster_switch");
+  Bar().HandleButtonSwitchTutorial();
+  if (lesson_ == Lesson::Giant) return PointAt(buttonCallGiant_, "tut_support_giant_call");
+  PointAt(buttonCallElite_, "tut_booster_elite");
+}
+
+void StoryIntro::OnUseBooster() {
+  if (!isLessonUp_ || pointedAt_ != buttonCallElite_) return;
+  Report("tutorial_booster_use");
+  // A gift of the lesson: the player's own boosters are not touched.
+  BoosterManager::Instance()->SummonTheElite(false);
+  Bar().ShowBoosters(false);
+  PointAt(buttonAttack_, "tut_booster_attack");
+}
+
+void StoryIntro::OnClickAttack() {
+  if (!isLessonUp_ || pointedAt_ != buttonAttack_) return;
+  if (Battle().level.id == kBoosterLessonLevel && IsStoryBattle() && !Prefs().HasKey(kBoosterLessonKey)) {
+    Report("tutorial_booster_attack");
+    Prefs().SetInt(kBoosterLessonKey, 1);
+  }
+  EndLesson();
+  ReleaseBattle();
+  PlayerControl::Instance()->SetGlobalOrderAttack(true);
+}
+
+void StoryIntro::OnUseCallGiant() {
+  if (!isLessonUp_ || pointedAt_ != buttonCallGiant_) return;
+  const float x = Random::Range(0.0f, kPortalReach);
+  Battle().SpawnPortal(false, x, 1);
+  SpawnGiants(x);
+  Bar().ShowBoosters(false);
+  EndLesson();
+  ReleaseBattle();
+}
+
+Task StoryIntro::SpawnGiants(float x) {
+  for (int giant = 0; giant < kSupportGiants; ++giant) {
+    co_await RealSeconds(kGiantSeconds);
+    Battle().SpawnUnitWithCustomPosition(UnitType::GIANT, false, x, UnitSkin::NONE, false);
+  }
+}
+
+void StoryIntro::EndLesson() {
+  isLessonUp_ = false;
+  pointedAt_ = {};
+  tutBooster_->KillTweens();
+  tutBooster_->SetActive(false);
+  ScreenMngr::Instance()->Unlock();
+}
+
+void StoryIntro::ReleaseBattle() {
+  if (!Battle().IsOver()) Battle().isPlaying = true;
+}
+
+void StoryIntro::PlaceLessonButtons() {
+  if (!isLessonUp_) return;
+  // Each button covers the HUD's control that it stands for, at whatever shape the screen has.
+  const auto cover = [](Widget& button, std::string_view control, Vec2 fallback) {
+    Widget* original = HudControl(control);
+    const Rect rect = original && original->IsActive() ? ui::ScreenRect(*original) : Rect{};
+    if (rect.Size().x > 0) {
+      button.position = rect.min / CanvasScale();
+      button.size = rect.Size() / CanvasScale();
+    } else {
+      button.position = fallback;
+    }
+    button.anchor = kTopLeft;
+  };
+  const Vec2 screen = CanvasSize();
+  cover(*buttonBooster_, "switch", {20, screen.y - 168});
+  cover(*buttonAttack_, "order_attack", {screen.x - 260, screen.y - 168});
+  for (Widget* call : {buttonCallElite_.Get(), buttonCallGiant_.Get()}) {
+    call->anchor = kTopLeft;
+    call->position = {buttonBooster_->position.x + 260, buttonBooster_->position.y};
+  }
+  if (pointedAt_) {
+    const Vec2 middle = pointedAt_->position + pointedAt_->size / 2.0f;
+    hand_->position = middle + kHandFromButton;
+  }
+}
+
+void StoryIntro::Update() {
+  if (isLessonUp_) PlaceLessonButtons();
+  Canvas::Update();
+}
+
+}  // namespace sf
