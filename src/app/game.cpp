@@ -15,6 +15,7 @@ constexpr Step kLaunchSteps[] = {
     StartShell,
     StartOnline,
     StartShop,
+    StartLessons,
 };
 
 /// Run after those, and again whenever another profile is loaded: for whatever remembers stored values, or listens to

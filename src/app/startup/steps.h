@@ -20,4 +20,7 @@ void ConnectOnline(Node& owner);
 /// The app store's catalogue, and the hooks that lead to the shop.
 void StartShop(Node& owner);
 
+/// The board, hands and first two lessons of every battle.
+void StartLessons(Node& owner);
+
 }  // namespace sf
