@@ -15,7 +15,11 @@ constexpr Step kLaunchSteps[] = {
     StartShell,
     StartOnline,
     StartShop,
+<<<<<<< HEAD
     StartStoryScreens,
+=======
+    StartLessons,
+>>>>>>> lessons
 };
 
 /// Run after those, and again whenever another profile is loaded: for whatever remembers stored values, or listens to

@@ -11,8 +11,10 @@
 #include "engine/platform/store.h"
 #include "engine/ui/inspect.h"
 #include "foundation/kit/kit.h"
-#include "foundation/kit/replay_tween.h"
+#include "foundation/language/game_language.h"
 #include "online/analytics/global_event_manager.h"
+#include "tutorial/overlay/pointing_hand.h"
+#include "tutorial/overlay/tutorial_board.h"
 #include "tutorial/story/story_intro.h"
 #include "units/boosters/booster_manager.h"
 
@@ -26,8 +28,8 @@ constexpr int kSupportGiants = 3;
 constexpr float kGiantSeconds = 1;
 /// How far from the player's portal the giants come through.
 constexpr float kPortalReach = 3.1f;
-/// The hand's fingertip, from the middle of the button that it points at.
-const Vec2 kHandFromButton{40, -120};
+/// The hand's fingertip, a little into the button that it points at.
+const Vec2 kHandIntoButton{0, 40};
 
 void Report(const char* event) { GlobalEventManager::Instance()->Send(event); }
 
@@ -47,10 +49,7 @@ ui::ViewOf<T> LessonButton(ui::ViewOf<T> button, const char* name, Handle<Widget
 }  // namespace
 
 ui::View StoryIntro::BuildBoosterLesson() {
-  auto board = ui::Paper(ui::InkBody().TextSize(40).Width(900).Bind(lessonText_))
-                   .CenterAt(kTop, {0, 200})
-                   .Bind(lessonBoard_)
-                   .Hidden();
+  auto board = ui::Make<TutorialBoard>().Bind(lessonBoard_);
   auto elite = ui::Make<CommandButton>(ui::Blue, "boosters/12", "home_booster_12_name");
   elite->size = {200, 156};
   return ui::Solid(kDim.WithAlpha(0.45f))
@@ -67,7 +66,7 @@ ui::View StoryIntro::BuildBoosterLesson() {
                    .OnTap(this, &StoryIntro::OnUseCallGiant),
                LessonButton(ui::Make<CommandButton>(GlobalOrder::ATTACK), "lesson_attack", buttonAttack_)
                    .OnTap(this, &StoryIntro::OnClickAttack),
-               ui::Pulsing(ui::Icon("icons/hand", 150), 1.12f, 0.8f).CenterAt(kTopLeft).IgnoreTouches().Bind(hand_).Hidden())
+               ui::Make<PointingHand>(PointingHand::Gesture::Tap).Bind(hand_))
       .Bind(tutBooster_)
       .Hidden();
 }
@@ -93,9 +92,10 @@ void StoryIntro::StopForLesson(Lesson lesson) {
   // The overlay takes every touch at once, so that nothing of the HUD, the pause button included, is reached behind it.
   tutBooster_->SetActive(true);
   tutBooster_->alpha = 0;
-  for (Widget* part : {lessonBoard_.Get(), hand_.Get(), buttonBooster_.Get(), buttonCallElite_.Get(),
-                       buttonCallGiant_.Get(), buttonAttack_.Get()}) {
-    part->SetActive(false);
+  lessonBoard_->SetActive(false);
+  hand_->Hide();
+  for (Widget* button : {buttonBooster_.Get(), buttonCallElite_.Get(), buttonCallGiant_.Get(), buttonAttack_.Get()}) {
+    button->SetActive(false);
   }
   ScreenMngr::Instance()->Lock();
   Battle().isPlaying = false;
@@ -114,12 +114,11 @@ void StoryIntro::PointAt(Handle<Widget> button, std::string boardKey) {
     each->SetActive(each == button.Get());
   }
   pointedAt_ = button;
-  lessonText_->SetKey(std::move(boardKey));
-  lessonBoard_->SetActive(true);
-  lessonBoard_->scale = Vec2(0);
-  lessonBoard_->ScaleTo(1, 0.4f, Ease::OutBack);
-  hand_->SetActive(true);
   PlaceLessonButtons();
+  lessonBoard_->Show();
+  lessonBoard_->TypeContent(GameLanguage::Get(boardKey));
+  hand_->Follow(button.Get(), kHandIntoButton);
+  hand_->Show();
 }
 
 void StoryIntro::OnBoosterClick() {
@@ -200,15 +199,6 @@ void StoryIntro::PlaceLessonButtons() {
     call->anchor = kTopLeft;
     call->position = {buttonBooster_->position.x + 260, buttonBooster_->position.y};
   }
-  if (pointedAt_) {
-    const Vec2 middle = pointedAt_->position + pointedAt_->size / 2.0f;
-    hand_->position = middle + kHandFromButton;
-  }
-}
-
-void StoryIntro::Update() {
-  if (isLessonUp_) PlaceLessonButtons();
-  Canvas::Update();
 }
 
 }  // namespace sf

@@ -10,8 +10,8 @@
 #include "foundation/language/game_language.h"
 #include "foundation/overlay/effect_ui_manager.h"
 #include "foundation/storage/keys.h"
-#include "tutorial/story/hint_box.h"
-#include "tutorial/story/typed_text.h"
+#include "tutorial/overlay/anim_box_tuto.h"
+#include "tutorial/overlay/typed_text.h"
 
 namespace sf {
 namespace {
@@ -20,6 +20,8 @@ namespace {
 constexpr std::array<const char*, 2> kStoryPictures{"story/page_1", "story/page_2"};
 const Vec2 kPictureSize{1000, 750};
 constexpr TextStyle kStoryStyle{.font = Font::Body, .size = 38, .lineHeight = 1.3f};
+/// The share of the way to the text's end that the page scrolls in a frame, while it types.
+constexpr float kScrollFollow = 0.1f;
 
 // The close button's press.
 const Vec2 kNextSize{552, 184};
@@ -56,7 +58,7 @@ StoryIntro::StoryIntro() : Singleton(Layer::kTutorial) {
   Append(BuildBoosterLesson());
   Append(BuildHowToPlay());
   Append(BuildStory());
-  tvContent_->onShownAll.Connect(this, [this] {
+  tvContent_->onFinished.Connect(this, [this] {
     btnSkip_->SetActive(false);
     btnCloseObject_->SetActive(true);
   });
@@ -79,9 +81,11 @@ ui::View StoryIntro::BuildStory() {
                      .Size(440, 130);
   auto page = ui::Row(
       ui::Stack(ui::Icon(kStoryPictures[0]).Fill().Bind(imgIntro_)).Size(kPictureSize.x, kPictureSize.y),
-      ui::Column(ui::Paper(ui::Make<TypedText>(kStoryStyle).Bind(tvContent_).With([](TypedText& text) {
-                   text.Content().color = kPlum;
-                 })).Size(600, 580),
+      ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kStoryStyle).Tint(kPlum).Width(kFill).Align(kTopLeft).Name(
+                                                "story_text").Bind(tvContent_))
+                               .Fill()
+                               .Bind(scroll_))
+                     .Size(600, 580),
                  std::move(buttons))
           .Gap(26));
   return ui::Solid(kDim)
@@ -116,7 +120,15 @@ void StoryIntro::OpenStory(int id) {
   container_->SetActive(true);
   btnNext_->scale = Vec2(1);
   id_ = id;
+  scroll_->ScrollTo(0);
   tvContent_->Type(GameLanguage::Get(Format("tutorial_story_{0}", id)));
+}
+
+void StoryIntro::Update() {
+  if (container_->IsActive() && !tvContent_->IsShowingAll()) {
+    scroll_->ScrollTo(scroll_->Progress() + (1 - scroll_->Progress()) * kScrollFollow);
+  }
+  if (isLessonUp_) PlaceLessonButtons();
 }
 
 bool StoryIntro::IsStoryShown() const { return container_->IsActive(); }
@@ -176,7 +188,7 @@ void StoryIntro::OnBattleOver() {
     tutorialGameplay_->SetActive(false);
     ScreenMngr::Instance()->Unlock();
   }
-  for (HintBox* box : Boxes()) box->SetActive(false);
+  for (AnimBoxTuto* box : Boxes()) box->SetActive(false);
 }
 
 }  // namespace sf

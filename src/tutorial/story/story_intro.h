@@ -5,7 +5,10 @@
 
 namespace sf {
 
-class HintBox;
+class AnimBoxTuto;
+class PointingHand;
+class ScrollView;
+class TutorialBoard;
 class TypedText;
 
 /// The story's overlay in a battle: the story pages, the how-to-play panel, the booster lesson of the third level, the
@@ -90,6 +93,7 @@ class StoryIntro : public Singleton<StoryIntro, Canvas> {
   Handle<Widget> container_;
   Handle<Picture> imgIntro_;
   Handle<TypedText> tvContent_;
+  Handle<ScrollView> scroll_;
   Handle<Widget> btnSkip_;
   Handle<Widget> btnCloseObject_;
   Handle<Widget> btnNext_;
@@ -99,9 +103,8 @@ class StoryIntro : public Singleton<StoryIntro, Canvas> {
 
   // The booster lesson and the support giants.
   Handle<Widget> tutBooster_;
-  Handle<Widget> lessonBoard_;
-  Handle<Label> lessonText_;
-  Handle<Widget> hand_;
+  Handle<TutorialBoard> lessonBoard_;
+  Handle<PointingHand> hand_;
   Handle<Widget> buttonBooster_;
   Handle<Widget> buttonCallElite_;
   Handle<Widget> buttonCallGiant_;
@@ -120,8 +123,10 @@ class StoryIntro : public Singleton<StoryIntro, Canvas> {
   Handle<Label> descriptionText_;
   int trainCount_ = 0;
 
-  Handle<HintBox> boxMiner_, boxSword_, boxGiant_, boxMage_, boxArcher_, boxAttack_, boxDefense_;
-  std::vector<HintBox*> Boxes() const;
+  Handle<AnimBoxTuto> boxMiner_, boxSword_, boxGiant_, boxMage_, boxArcher_, boxAttack_, boxDefense_;
+  std::vector<AnimBoxTuto*> Boxes() const;
+  /// Rises from below its rest, settles, and starts bobbing.
+  void Rise(AnimBoxTuto& box, float riseSeconds);
 };
 
 }  // namespace sf

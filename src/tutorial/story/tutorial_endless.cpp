@@ -11,12 +11,14 @@
 #include "home/home_events.h"
 #include "home/menu_state.h"
 #include "online/analytics/global_event_manager.h"
-#include "tutorial/story/typed_text.h"
+#include "tutorial/overlay/typed_text.h"
 
 namespace sf {
 namespace {
 
 constexpr TextStyle kPageStyle{.font = Font::Body, .size = 38, .lineHeight = 1.3f};
+/// The share of the way to the text's end that the page scrolls in a frame, while it types.
+constexpr float kScrollFollow = 0.1f;
 
 }  // namespace
 
@@ -28,9 +30,15 @@ TutorialEndless::TutorialEndless() : Singleton(Layer::kTutorial) {
                                this, &TutorialEndless::OnCampaignClick))
                      .Size(440, 130);
   auto page = ui::Row(ui::Icon("story/endless").Size(1000, 750),
-                      ui::Column(ui::Paper(ui::Make<TypedText>(kPageStyle).Bind(tvContent_).With([](TypedText& text) {
-                                   text.Content().color = kPlum;
-                                 })).Size(600, 580),
+                      ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kPageStyle)
+                                                                .Tint(kPlum)
+                                                                .Width(kFill)
+                                                                .Align(kTopLeft)
+                                                                .Name("story_text")
+                                                                .Bind(tvContent_))
+                                               .Fill()
+                                               .Bind(scroll_))
+                                     .Size(600, 560),
                                  std::move(buttons))
                           .Gap(26));
   Append(ui::Solid(kDim)
@@ -40,7 +48,7 @@ TutorialEndless::TutorialEndless() : Singleton(Layer::kTutorial) {
              .Holding(ui::Dialog("endless_story_title", std::move(page), this, &TutorialEndless::OnClose).At(kCenter, {0, 30}))
              .Bind(tutEndlessStory_)
              .Hidden());
-  tvContent_->onShownAll.Connect(this, [this] {
+  tvContent_->onFinished.Connect(this, [this] {
     btnSkip_->SetActive(false);
     btnGoCampaign_->SetActive(true);
   });
@@ -56,7 +64,12 @@ void TutorialEndless::ShowStory() {
 void TutorialEndless::AnimText() {
   btnGoCampaign_->SetActive(false);
   btnSkip_->SetActive(true);
+  scroll_->ScrollTo(0);
   tvContent_->Type(GameLanguage::Get("tutorial_story_4"));
+}
+
+void TutorialEndless::Update() {
+  if (!tvContent_->IsShowingAll()) scroll_->ScrollTo(scroll_->Progress() + (1 - scroll_->Progress()) * kScrollFollow);
 }
 
 void TutorialEndless::OnSKip() { tvContent_->ShowAll(); }

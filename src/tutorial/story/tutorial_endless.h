@@ -4,6 +4,7 @@
 
 namespace sf {
 
+class ScrollView;
 class TypedText;
 
 /// The campaign map's way into endless mode: a page of the story, typed letter by letter, whose button starts the run
@@ -23,11 +24,13 @@ class TutorialEndless : public Singleton<TutorialEndless, Canvas> {
  private:
   void Awake() override;
   void AnimText();
+  void Update() override;
 
   Handle<Widget> tutEndlessStory_;
   Handle<Widget> btnGoCampaign_;
   Handle<Widget> btnSkip_;
   Handle<TypedText> tvContent_;
+  Handle<ScrollView> scroll_;
 };
 
 }  // namespace sf
