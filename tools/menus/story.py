@@ -5,6 +5,7 @@ red for the Hollow King's carved army.
 """
 import math
 import random
+from contextlib import contextmanager
 
 from ..field import landscape, props
 from ..field.canvas import Across, polygon, star
@@ -18,6 +19,14 @@ STONE = ("#f3eefa", "#b9b1cb", "#7d7496")
 DARK_STONE = ("#6a6282", "#3a3450")
 EMBER = "#ffb347"
 LIMB = 9
+
+
+@contextmanager
+def bare(p):
+    """For the field's scenery, which is drawn without outlines."""
+    ink, p.ink = p.ink, 0
+    yield
+    p.ink = ink
 
 
 # --- People
@@ -144,13 +153,15 @@ def hills(p, rng, y, swell, colors, left=-40, right=1040):
 def firs(p, rng, y, color, count=26, spread=(0.5, 1.0)):
     for x in sorted(rng.uniform(-20, 1020) for _ in range(count)):
         with p.at(x, y + rng.uniform(-6, 6), scale=rng.uniform(*spread)):
-            landscape.fir_crest(p, color)
+            with bare(p):
+                landscape.fir_crest(p, color)
 
 
 def tufts(p, rng, top, bottom, color, count=40):
     for _ in range(count):
         with p.at(rng.uniform(0, 1000), rng.uniform(top, bottom), scale=0.8):
-            props.tuft(p, rng, color)
+            with bare(p):
+                props.tuft(p, rng, color)
 
 
 def frame(p):
@@ -172,9 +183,10 @@ def page_1(p):
     rng = random.Random(4)
     sky(p, ("#141432", "#2a2f6a", "#5a4a8c", "#b0668a"))
     with p.at(800, 130, scale=0.55):
-        landscape.moon(p, "#f6f1ff", "#cfd8ff")
+        with bare(p):
+            landscape.moon(p, "#f6f1ff", "#cfd8ff")
     for _ in range(70):
-        p.disc(rng.uniform(0, 1000), rng.uniform(0, 380), rng.uniform(1, 2.6), WHITE + rng.choice(("50", "90", "d0")))
+        p.disc(rng.uniform(0, 1000), rng.uniform(0, 380), rng.uniform(1, 2.6), WHITE + rng.choice(("50", "90", "d0")), ink=0)
     # The Hollow King, a mountain of stone with an empty face and a crown.
     with p.at(690, 470, scale=1.15):
         p.flat("M-230 40 Q-220 -150 -120 -200 Q-70 -330 0 -330 Q70 -330 120 -200 Q220 -150 230 40 Z",
@@ -209,7 +221,7 @@ def broken_statue(p):
     shadow(p, 0, 0, 150)
     plinth(p, ("#d9d2e2", "#9a92ae", "#6a6282"))
     p.path("M-40 -104 L-30 -130 L-10 -122 L4 -140 L22 -118 L40 -104 Z", ("#d9d2e2", "#9a92ae"), ink=5)
-    with p.at(150, -18, 78):
+    with p.at(112, -16, 84, 0.62):
         stone_king(p, ("#d9d2e2", "#9a92ae", "#6a6282"), sword_up=False)
     for x, y, r in ((-120, -6, 14), (96, -8, 10), (230, -10, 16), (60, -4, 8)):
         p.path(polygon([(x - r, y), (x - r * 0.4, y - r * 1.2), (x + r, y - r * 0.6), (x + r * 0.8, y)]),
@@ -221,18 +233,22 @@ def page_2(p):
     rng = random.Random(9)
     sky(p, ("#5a5aa8", "#c07aa8", "#ffb38a", "#ffe6a8"))
     with p.at(720, 430, scale=0.9):
-        landscape.sun(p, "#fff6d0", "#ffd89a")
+        with bare(p):
+            landscape.sun(p, "#fff6d0", "#ffd89a")
     for x, y, s in ((160, 120, 0.55), (560, 80, 0.45), (880, 190, 0.5)):
         with p.at(x, y, scale=s):
-            landscape.cloud(p, rng, ("#fff4e8c0", "#ffd8c060"))
+            with bare(p):
+                landscape.cloud(p, rng, ("#fff4e8c0", "#ffd8c060"))
     for x, s in ((120, 0.5), (520, 0.42), (900, 0.55)):
         with p.at(x, 440, scale=s):
-            landscape.mountain(p, rng, ("#8a6a9c", "#c08aa8"), "#f4e6f0")
+            with bare(p):
+                landscape.mountain(p, rng, ("#8a6a9c", "#c08aa8"), "#f4e6f0")
     hills(p, rng, 455, 70, ("#7a9a5a", "#4e7040"))
     # The bandits' idol on the hill ahead, with its red flag.
-    with p.at(860, 452, scale=0.35):
+    with p.at(850, 458, scale=0.5):
         plinth(p, ("#c0a890", "#8a7060", "#5a4840"), RED)
-    banner(p, 900, 440, RED, 90)
+        stone_king(p, ("#c0a890", "#8a7060", "#5a4840"))
+    banner(p, 920, 458, RED, 110)
     firs(p, rng, 470, "#3c5a34", 22, (0.45, 0.7))
     p.flat("M-10 520 Q320 490 640 510 Q860 520 1010 500 L1010 760 L-10 760 Z", ("#9cc45a", "#5f8a3a"))
     # The road that leads away from the ruins.
@@ -241,16 +257,18 @@ def page_2(p):
     tufts(p, rng, 540, 740, "#4a7030", 40)
     for _ in range(10):
         with p.at(rng.uniform(0, 1000), rng.uniform(560, 740)):
-            props.flowers(p, rng, "#4a7030", rng.choice(("#ffffff", "#ffd84a", "#ff8aa8")))
-    with p.at(150, 600, scale=0.9):
+            with bare(p):
+                props.flowers(p, rng, "#4a7030", rng.choice(("#ffffff", "#ffd84a", "#ff8aa8")))
+    with p.at(130, 610, scale=0.85):
         broken_statue(p)
-    p.glow(90, 380, 80, "#9a92ae", 0.4)
+    for x, y, r in ((110, 470, 40), (140, 420, 56), (100, 360, 70)):
+        p.disc(x, y, r, "#9a92ae40", ink=0)
     # The survivors, and the chip of the old stone that glows in the miner's hand.
-    soldier(p, 470, 690, 1.0, BLUE, "sword", 1, 1.0)
-    soldier(p, 560, 664, 0.95, BLUE, "miner", 1, 1.0, "carry")
-    p.glow(580, 586, 60, "#9fe8ff", 1.0)
-    p.path("M572 576 L588 570 L596 584 L584 598 L570 590 Z", ("#eafcff", "#7fd0f0"), ink=3.5)
-    soldier(p, 400, 712, 0.9, BLUE, "spear", 1, 0.9)
+    soldier(p, 560, 690, 1.0, BLUE, "sword", 1, 1.0)
+    soldier(p, 660, 650, 0.92, BLUE, "miner", 1, 1.0, "carry")
+    p.glow(680, 578, 60, "#9fe8ff", 1.0)
+    p.path("M672 568 L688 562 L696 576 L684 590 L670 582 Z", ("#eafcff", "#7fd0f0"), ink=3.5)
+    soldier(p, 470, 716, 0.9, BLUE, "spear", 1, 0.9)
     frame(p)
 
 
@@ -259,10 +277,11 @@ def page_endless(p):
     rng = random.Random(21)
     sky(p, ("#20204a", "#4a3a7a", "#9a5a8a", "#f0a07a"))
     for _ in range(50):
-        p.disc(rng.uniform(0, 1000), rng.uniform(0, 260), rng.uniform(1, 2.4), WHITE + rng.choice(("50", "a0")))
+        p.disc(rng.uniform(0, 1000), rng.uniform(0, 260), rng.uniform(1, 2.4), WHITE + rng.choice(("50", "a0")), ink=0)
     for x, s in ((200, 0.5), (640, 0.62), (960, 0.45)):
         with p.at(x, 400, scale=s):
-            landscape.mountain(p, rng, ("#4a3c70", "#7a5a8a"), "#c0a8d0")
+            with bare(p):
+                landscape.mountain(p, rng, ("#4a3c70", "#7a5a8a"), "#c0a8d0")
     hills(p, rng, 420, 40, ("#5a4a7a", "#3c3258"))
     # The road narrows to a point in the fog.
     p.flat("M200 760 Q420 560 500 420 L520 420 Q620 560 880 760 Z", ("#b8a27a", "#e8d29a"))
@@ -322,13 +341,16 @@ def page_ending(p):
             a = i * math.tau / 14
             p.flat(polygon([(0, 0), (700 * math.cos(a - 0.09), 700 * math.sin(a - 0.09)),
                             (700 * math.cos(a + 0.09), 700 * math.sin(a + 0.09))]), "#ffffff22")
-        landscape.sun(p, "#fff8d8", "#ffe8a0")
+        with bare(p):
+            landscape.sun(p, "#fff8d8", "#ffe8a0")
     for x, y, s in ((140, 110, 0.6), (820, 90, 0.55)):
         with p.at(x, y, scale=s):
-            landscape.cloud(p, rng, ("#ffffffe0", "#e8f0ff90"))
+            with bare(p):
+                landscape.cloud(p, rng, ("#ffffffe0", "#e8f0ff90"))
     for x, s in ((80, 0.5), (420, 0.4), (960, 0.55)):
         with p.at(x, 440, scale=s):
-            landscape.mountain(p, rng, ("#6a8ac0", "#a8c8e8"), "#ffffff")
+            with bare(p):
+                landscape.mountain(p, rng, ("#6a8ac0", "#a8c8e8"), "#ffffff")
     hills(p, rng, 450, 60, ("#7ab05a", "#4e8040"))
     firs(p, rng, 462, "#3a6a34", 24, (0.45, 0.7))
     p.flat("M-10 520 Q300 490 600 515 Q850 530 1010 505 L1010 760 L-10 760 Z", ("#a8d060", "#68a040"))
@@ -375,6 +397,6 @@ def draw():
     image("story/page_1", page_1, ink=5, page=PAGE)
     image("story/page_2", page_2, ink=5, page=PAGE)
     image("story/endless", page_endless, ink=5, page=PAGE)
-    image("story/ending", page_ending, ink=5, page=(0, 40, 1000, 550))
+    image("story/ending", page_ending, ink=5, page=PAGE)
     image("story/topple", topple, ink=5, page=(-110, -110, 220, 220))
     image("story/box_arrow", box_arrow, ink=6, page=(-44, -38, 88, 80))

@@ -6,11 +6,13 @@
 namespace sf {
 
 ui::View PopupStoryEnd::Build() {
-  auto picture = ui::Stack(ui::Icon("story/ending").Size(1020, 560)).Size(1020, 560);
-  return ui::Dialog("story_end_title",
-                    ui::Column(std::move(picture), ui::Paper(ui::InkBody("story_end_text").TextSize(34).Width(980)),
-                               ui::Button("story_end_home").Name("story_end_home").OnTap(this, &PopupStoryEnd::Close))
-                        .Gap(22));
+  return ui::Dialog(
+      "story_end_title",
+      ui::Row(ui::Icon("story/ending").Size(880, 660),
+              ui::Column(ui::Paper(ui::InkBody("story_end_text").TextSize(36)).Size(560, 500),
+                         ui::Button("story_end_home").Name("story_end_home").OnTap(this, &PopupStoryEnd::Close))
+                  .Gap(30))
+          .Gap(26));
 }
 
 void PopupStoryEnd::Show() {

@@ -2,6 +2,7 @@
 
 #include "battle/camera/screen_mngr.h"
 #include "battle/commanders/player_control.h"
+#include "battle/controls/army_controls.h"
 #include "battle/controls/order_buttons.h"
 #include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
@@ -43,27 +44,30 @@ Widget* HudControl(std::string_view name) {
 
 template <class T>
 ui::ViewOf<T> LessonButton(ui::ViewOf<T> button, const char* name, Handle<Widget>& handle) {
-  return std::move(button).Name(name).Pivot(kTopLeft).Bind(handle).Hidden();
+  return std::move(button).Name(name).Bind(handle).Hidden();
 }
 
 }  // namespace
 
 ui::View StoryIntro::BuildBoosterLesson() {
   auto board = ui::Make<TutorialBoard>().Bind(lessonBoard_);
-  auto elite = ui::Make<CommandButton>(ui::Blue, "boosters/12", "home_booster_12_name");
-  elite->size = {200, 156};
-  return ui::Solid(kDim.WithAlpha(0.45f))
+  // The booster tray, as the HUD would show it, with only the booster of the lesson in it.
+  auto tray = Tray(ui::Row(LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/12", "home_booster_12_name").Width(300),
+                                        "lesson_elite", buttonCallElite_)
+                               .OnTap(this, &StoryIntro::OnUseBooster),
+                           LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/14", "story_call_giants").Width(220),
+                                        "lesson_giants", buttonCallGiant_)
+                               .OnTap(this, &StoryIntro::OnUseCallGiant)))
+                  .Bind(lessonTray_)
+                  .Hidden();
+  return ui::Solid(kDim.WithAlpha(0.55f))
       .Cover()
       .BlockTouches()
       .Name("booster_lesson")
-      .Holding(std::move(board),
+      .Holding(std::move(board), std::move(tray),
                LessonButton(ui::Make<CommandButton>(ui::Gold, "hud/boosters", "hud_boosters").Width(220),
                             "lesson_boosters", buttonBooster_)
                    .OnTap(this, &StoryIntro::OnBoosterClick),
-               LessonButton(std::move(elite), "lesson_elite", buttonCallElite_).OnTap(this, &StoryIntro::OnUseBooster),
-               LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/14", "story_call_giants").Width(200),
-                            "lesson_giants", buttonCallGiant_)
-                   .OnTap(this, &StoryIntro::OnUseCallGiant),
                LessonButton(ui::Make<CommandButton>(GlobalOrder::ATTACK), "lesson_attack", buttonAttack_)
                    .OnTap(this, &StoryIntro::OnClickAttack),
                ui::Make<PointingHand>(PointingHand::Gesture::Tap).Bind(hand_))
@@ -93,6 +97,7 @@ void StoryIntro::StopForLesson(Lesson lesson) {
   tutBooster_->SetActive(true);
   tutBooster_->alpha = 0;
   lessonBoard_->SetActive(false);
+  lessonTray_->SetActive(false);
   hand_->Hide();
   for (Widget* button : {buttonBooster_.Get(), buttonCallElite_.Get(), buttonCallGiant_.Get(), buttonAttack_.Get()}) {
     button->SetActive(false);
@@ -113,6 +118,7 @@ void StoryIntro::PointAt(Handle<Widget> button, std::string boardKey) {
   for (Widget* each : {buttonBooster_.Get(), buttonCallElite_.Get(), buttonCallGiant_.Get(), buttonAttack_.Get()}) {
     each->SetActive(each == button.Get());
   }
+  lessonTray_->SetActive(button == buttonCallElite_ || button == buttonCallGiant_);
   pointedAt_ = button;
   PlaceLessonButtons();
   lessonBoard_->Show();
@@ -190,14 +196,14 @@ void StoryIntro::PlaceLessonButtons() {
     } else {
       button.position = fallback;
     }
-    button.anchor = kTopLeft;
+    button.anchor = button.pivot = kTopLeft;
   };
   const Vec2 screen = CanvasSize();
   cover(*buttonBooster_, "switch", {20, screen.y - 168});
   cover(*buttonAttack_, "order_attack", {screen.x - 260, screen.y - 168});
-  for (Widget* call : {buttonCallElite_.Get(), buttonCallGiant_.Get()}) {
-    call->anchor = kTopLeft;
-    call->position = {buttonBooster_->position.x + 260, buttonBooster_->position.y};
+  // The tray keeps its own place, which is the HUD's; it takes the HUD tray's width.
+  if (Widget* trainBar = HudControl("TrainBar"); trainBar && trainBar->IsActive()) {
+    lessonTray_->size.x = ui::ScreenRect(*trainBar).Size().x / CanvasScale();
   }
 }
 

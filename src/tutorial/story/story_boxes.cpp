@@ -10,7 +10,7 @@ namespace sf {
 namespace {
 
 /// Above the HUD's trays, so that each box stands over its control.
-constexpr float kBoxRestY = -250;
+constexpr float kBoxRestY = -335;
 const Vec2 kBoxSize{150, 190};
 /// From the screen's right edge to the middle of the defend and attack buttons.
 constexpr float kDefendFromRight = 338;

@@ -19,12 +19,11 @@ namespace {
 /// Story page n shows picture n - 1.
 constexpr std::array<const char*, 2> kStoryPictures{"story/page_1", "story/page_2"};
 const Vec2 kPictureSize{1000, 750};
-constexpr TextStyle kStoryStyle{.font = Font::Body, .size = 38, .lineHeight = 1.3f};
+constexpr TextStyle kStoryStyle{.font = Font::Body, .size = 34, .lineHeight = 1.28f};
 /// The share of the way to the text's end that the page scrolls in a frame, while it types.
 constexpr float kScrollFollow = 0.1f;
 
 // The close button's press.
-const Vec2 kNextSize{552, 184};
 constexpr float kPressScale = 1.125f;
 constexpr float kPressSeconds = 0.05f;
 constexpr float kReleaseSeconds = 0.15f;
@@ -32,7 +31,7 @@ constexpr float kReleaseSeconds = 0.15f;
 /// A card of the how-to-play panel: a picture over a line of advice.
 ui::View Advice(ui::View picture, std::string textKey) {
   return ui::Card(ui::Stack(std::move(picture)).Size(260, 220), ui::Body(std::move(textKey)).TextSize(30).Width(260))
-      .Size(300, 520)
+      .Size(300, 440)
       .Align(kTop);
 }
 
@@ -78,7 +77,7 @@ ui::View StoryIntro::BuildStory() {
   auto buttons = ui::Stack(ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &StoryIntro::OnSkip),
                            ui::Button("story_continue").Name("story_continue").Bind(btnCloseObject_).Bind(btnNext_).OnTap(
                                this, &StoryIntro::OnCloseStory))
-                     .Size(440, 130);
+                     .Size(440, 160);
   auto page = ui::Row(
       ui::Stack(ui::Icon(kStoryPictures[0]).Fill().Bind(imgIntro_)).Size(kPictureSize.x, kPictureSize.y),
       ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kStoryStyle).Tint(kPlum).Width(kFill).Align(kTopLeft).Name(
@@ -140,7 +139,6 @@ void StoryIntro::OnCloseStory() {
   btnNext_->ignoresTouches = true;
   Battle().ContinueGame();
   SoundManager::Instance()->PlaySfxNoRewind("ui/click");
-  btnNext_->size = kNextSize;
   btnNext_->ScaleTo(kPressScale, kPressSeconds).OnComplete([this] {
     btnNext_->ScaleTo(1, kReleaseSeconds).OnComplete([this] {
       btnNext_->ignoresTouches = false;

@@ -106,6 +106,7 @@ class StoryIntro : public Singleton<StoryIntro, Canvas> {
   Handle<TutorialBoard> lessonBoard_;
   Handle<PointingHand> hand_;
   Handle<Widget> buttonBooster_;
+  Handle<Widget> lessonTray_;
   Handle<Widget> buttonCallElite_;
   Handle<Widget> buttonCallGiant_;
   Handle<Widget> buttonAttack_;

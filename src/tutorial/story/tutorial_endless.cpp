@@ -16,7 +16,7 @@
 namespace sf {
 namespace {
 
-constexpr TextStyle kPageStyle{.font = Font::Body, .size = 38, .lineHeight = 1.3f};
+constexpr TextStyle kPageStyle{.font = Font::Body, .size = 34, .lineHeight = 1.28f};
 /// The share of the way to the text's end that the page scrolls in a frame, while it types.
 constexpr float kScrollFollow = 0.1f;
 
@@ -28,7 +28,7 @@ TutorialEndless::TutorialEndless() : Singleton(Layer::kTutorial) {
   auto buttons = ui::Stack(ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &TutorialEndless::OnSKip),
                            ui::Button("endless_story_go").Name("endless_go").Bind(btnGoCampaign_).OnTap(
                                this, &TutorialEndless::OnCampaignClick))
-                     .Size(440, 130);
+                     .Size(440, 160);
   auto page = ui::Row(ui::Icon("story/endless").Size(1000, 750),
                       ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kPageStyle)
                                                                 .Tint(kPlum)
