@@ -5,7 +5,6 @@
 namespace sf {
 
 class PointingHand;
-class UpgradeMask;
 
 /// Dims the screen but for a window on one widget, which it follows at every screen shape, and points the hand at it.
 /// Touches outside the window are swallowed; the widget in the window takes its own.
@@ -22,8 +21,12 @@ class Spotlight : public Widget {
   PointingHand& Hand() const { return *hand_; }
 
  private:
-  Handle<UpgradeMask> mask_;
-  Handle<Widget> shade_;
+  void LateUpdate() override;
+
+  Handle<Widget> target_;
+  Handle<Widget> frame_;
+  /// Above, below, left of and right of the window; the first covers everything when there is no window.
+  std::vector<Handle<Widget>> shades_;
   Handle<PointingHand> hand_;
 };
 
