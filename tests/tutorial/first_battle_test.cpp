@@ -130,28 +130,25 @@ TEST_F(FirstBattleTest, ALostBattleStoresNothingAndTheNextOneStartsAfresh) {
 TEST_F(FirstBattleTest, TheHandsPointAtTheirButtonsAtEveryScreenShape) {
   const std::pair<const char*, Vec2> screens[] = {
       {"16:9", {1920, 1080}}, {"20:9", {2400, 1080}}, {"4:3", {1440, 1080}}, {"18.5:9", {2960, 1440}}};
+  using Move = void (NewTutorialManager::*)(int);
+  constexpr auto kLeft = &NewTutorialManager::UpdateHandLeftPos;
+  constexpr auto kRight = &NewTutorialManager::UpdateHandRightPos;
+  // In order; a place that is no place leaves the hand where it was.
+  const std::tuple<Move, int, const char*> moves[] = {
+      {kLeft, hand_place::kMiner, "train_MINER"},      {kLeft, hand_place::kSwordsman, "train_SWORD"},
+      {kLeft, 3, "train_SWORD"},                       {kRight, -1, "order_attack"},
+      {kRight, hand_place::kRetreat, "order_retreat"}, {kRight, hand_place::kDefend, "order_defend"},
+      {kRight, 0, "order_defend"}};
   for (const auto& [shape, size] : screens) {
     Service<Screen>().size = size;
     StartLesson();
-    const auto pointsAt = [](PointingHand& hand, std::string_view button) {
-      hand.Show();
-      return Reachable(button)->Bounds().Contains(hand.Fingertip());
-    };
-    Overlay().UpdateHandLeftPos(hand_place::kMiner);
-    EXPECT_TRUE(pointsAt(Overlay().HandLeft(), "train_MINER")) << shape;
-    Overlay().UpdateHandLeftPos(hand_place::kSwordsman);
-    EXPECT_TRUE(pointsAt(Overlay().HandLeft(), "train_SWORD")) << shape;
-    Overlay().UpdateHandLeftPos(3);
-    EXPECT_TRUE(pointsAt(Overlay().HandLeft(), "train_SWORD")) << shape;
-
     Overlay().UnblockAllOrders();
-    EXPECT_TRUE(pointsAt(Overlay().HandRight(), "order_attack")) << shape;
-    Overlay().UpdateHandRightPos(hand_place::kRetreat);
-    EXPECT_TRUE(pointsAt(Overlay().HandRight(), "order_retreat")) << shape;
-    Overlay().UpdateHandRightPos(hand_place::kDefend);
-    EXPECT_TRUE(pointsAt(Overlay().HandRight(), "order_defend")) << shape;
-    Overlay().UpdateHandRightPos(0);
-    EXPECT_TRUE(pointsAt(Overlay().HandRight(), "order_defend")) << shape;
+    for (const auto& [move, place, button] : moves) {
+      (Overlay().*move)(place);
+      PointingHand& hand = move == kLeft ? Overlay().HandLeft() : Overlay().HandRight();
+      hand.Show();
+      EXPECT_TRUE(Reachable(button)->Bounds().Contains(hand.Fingertip())) << shape << " " << button;
+    }
   }
 }
 

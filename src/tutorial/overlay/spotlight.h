@@ -5,6 +5,7 @@
 namespace sf {
 
 class PointingHand;
+class UpgradeMask;
 
 /// Dims the screen but for a window on one widget, which it follows at every screen shape, and points the hand at it.
 /// Touches outside the window are swallowed; the widget in the window takes its own.
@@ -21,12 +22,8 @@ class Spotlight : public Widget {
   PointingHand& Hand() const { return *hand_; }
 
  private:
-  void LateUpdate() override;
-
-  Handle<Widget> target_;
-  Handle<Widget> frame_;
-  /// Above, below, left of and right of the window; the first covers everything when there is no window.
-  std::vector<Handle<Widget>> shades_;
+  Handle<UpgradeMask> mask_;
+  Handle<Widget> shade_;
   Handle<PointingHand> hand_;
 };
 
