@@ -9,6 +9,8 @@
 #include "foundation/util/lists.h"
 #include "playtest/bot/menu_steps.h"
 #include "playtest/bot/strategy.h"
+#include "tutorial/overlay/new_tutorial_manager.h"
+#include "tutorial/overlay/pointing_hand.h"
 
 namespace sf::playtest {
 namespace {
@@ -24,7 +26,8 @@ class BattleBot {
   void TakeTurn() {
     const Outlook outlook = LookAround();
     GiveOrder(ChooseOrder(outlook));
-    Train(ChooseUnit(outlook));
+    const TrainButton* pointed = PointedTrainButton();
+    Train(pointed ? pointed->type : ChooseUnit(outlook));
   }
 
  private:
@@ -45,6 +48,17 @@ class BattleBot {
       }
     }
     return outlook;
+  }
+
+  /// A lesson's hand shows which kind it wants.
+  const TrainButton* PointedTrainButton() const {
+    const NewTutorialManager* lessons = NewTutorialManager::Instance();
+    if (!lessons || !lessons->HandLeft().IsActiveInTree()) return nullptr;
+    const Vec2 fingertip = lessons->HandLeft().Fingertip();
+    for (TrainButton* button : trainButtons_) {
+      if (button->Bounds().Contains(fingertip)) return button;
+    }
+    return nullptr;
   }
 
   void GiveOrder(GlobalOrder wanted) {

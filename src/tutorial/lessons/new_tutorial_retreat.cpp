@@ -6,7 +6,7 @@
 #include "battle/director/game_manager.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
-#include "tutorial/overlay/new_tutorial_manager.h"
+#include "tutorial/lessons/lesson_steps.h"
 
 namespace sf {
 namespace {
@@ -15,13 +15,11 @@ constexpr const char* kDoneKey = "TUTORIAL_RETREAT";
 /// The lesson belongs to the second campaign level, played before it has been won.
 constexpr int kLessonLevel = 2;
 
+using lesson::Overlay;
+
 // Seconds of game time.
 constexpr float kStepDelay = 1;
 constexpr float kPrepareShown = 2;
-constexpr float kHandAfterBoard = 0.6f;
-constexpr float kHideAfterAnswer = 0.25f;
-
-NewTutorialManager& Overlay() { return *NewTutorialManager::Instance(); }
 
 /// Endless levels share the campaign's ids, so the status is asked as well as the level.
 bool IsLessonDue() {
@@ -65,14 +63,14 @@ void NewTutorialRetreat::ShowOrderDefense() {
 
 void NewTutorialRetreat::OnOrderRetreat() {
   Overlay().HideHandRight();
-  if (currentStep_ == kRetreat) HideBoardAfter(kHideAfterAnswer);
+  if (currentStep_ == kRetreat) HideBoardAfter(lesson::kHideAfterAnswer);
 }
 
 void NewTutorialRetreat::OnOrderDefense() {
   Overlay().HideHandRight();
   if (currentStep_ != kDefend || std::exchange(isDefenseOrdered_, true)) return;
   if (!std::exchange(isGoldAdded_, true)) PlayerControl::Instance()->AddGold(kGoldAdded);
-  HideBoardAfter(kHideAfterAnswer);
+  HideBoardAfter(lesson::kHideAfterAnswer);
 }
 
 void NewTutorialRetreat::TutorialRetreatComplete() {
@@ -89,7 +87,7 @@ void NewTutorialRetreat::StepOrderRetreat() {
   ShowStep(kRetreat, "tut_retreat_2");
   Overlay().BlockAllOrders();
   Overlay().UpdateHandRightPos(hand_place::kRetreat);
-  pendingHand_ = After(kHandAfterBoard, [] {
+  pendingHand_ = After(lesson::kHandAfterBoard, [] {
     PlayOrderSound(GlobalOrder::RETREAT);
     Overlay().ShowHandRight();
     Overlay().EnableOrder(GlobalOrder::RETREAT);
@@ -99,7 +97,7 @@ void NewTutorialRetreat::StepOrderRetreat() {
 void NewTutorialRetreat::StepOrderDefense() {
   ShowStep(kDefend, "tut_retreat_3");
   Overlay().UpdateHandRightPos(hand_place::kDefend);
-  pendingHand_ = After(kHandAfterBoard, [] {
+  pendingHand_ = After(lesson::kHandAfterBoard, [] {
     PlayOrderSound(GlobalOrder::DEFEND);
     Overlay().ShowHandRight();
     Overlay().EnableOrder(GlobalOrder::DEFEND);

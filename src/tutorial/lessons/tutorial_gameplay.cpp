@@ -4,16 +4,17 @@
 #include "battle/director/game_event_manager.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
-#include "tutorial/overlay/new_tutorial_manager.h"
+#include "tutorial/lessons/lesson_steps.h"
+#include "tutorial/overlay/pointing_hand.h"
 
 namespace sf {
 namespace {
 
 constexpr const char* kDoneKey = "TUTORIAL_GAMEPLAY";
 
+using lesson::Overlay;
+
 // Seconds of game time.
-constexpr float kHandAfterBoard = 0.6f;
-constexpr float kHideAfterAnswer = 0.25f;
 constexpr float kPauseBetweenTrainSteps = 3;
 constexpr float kPauseAfterAttack = 2;
 constexpr float kSwipeShown = 4;
@@ -21,7 +22,6 @@ constexpr float kPauseAfterSwipe = 1;
 constexpr float kGoalShown = 2;
 
 bool IsDone() { return Prefs().HasKey(kDoneKey); }
-NewTutorialManager& Overlay() { return *NewTutorialManager::Instance(); }
 
 }  // namespace
 
@@ -49,7 +49,6 @@ void TutorialGameplay::Awake() {
 
 void TutorialGameplay::TutorialGameplayStart() {
   if (currentStep_ != kNotStarted || IsDone()) return;
-  Say(GameLanguage::Get("tut_gameplay_1", 0, kTargetMiner));
   Overlay().BlockAllOrders();
   StepTrainMiner();
 }
@@ -86,47 +85,32 @@ void TutorialGameplay::TutorialGameplayComplete() {
 }
 
 void TutorialGameplay::StepTrainMiner() {
-  currentStep_ = kTrainMiner;
-  Overlay().ShowTutorialBoardMessage();
-  Overlay().UpdateHandLeftPos(hand_place::kMiner);
-  After(kHandAfterBoard, [] { Overlay().ShowHandLeft(); });
+  OpenStep(kTrainMiner, GameLanguage::Get("tut_gameplay_1", currentMiner_, kTargetMiner));
+  PointLeftHand(hand_place::kMiner);
 }
 
 void TutorialGameplay::OnTrainMiner() {
   Overlay().UpdateTutorialBoardMessageContent(GameLanguage::Get("tut_gameplay_1", currentMiner_, kTargetMiner));
   if (currentMiner_ < kTargetMiner || std::exchange(blockTrainMiner_, true)) return;
-  After(kHideAfterAnswer, [this] {
-    Overlay().HideTutorialBoardMessage();
-    Overlay().HideHandLeft();
-    After(kPauseBetweenTrainSteps, [this] { StepTrainSwordsman(); });
-  });
+  CloseStep(Overlay().HandLeft(), kPauseBetweenTrainSteps, &TutorialGameplay::StepTrainSwordsman);
 }
 
 void TutorialGameplay::StepTrainSwordsman() {
-  currentStep_ = kTrainSwordsman;
-  Say(GameLanguage::Get("tut_gameplay_2", currentSwordsman_, kTargetSwordsman));
+  OpenStep(kTrainSwordsman, GameLanguage::Get("tut_gameplay_2", currentSwordsman_, kTargetSwordsman));
   PlayerControl::Instance()->AddGold(kSwordsmanGold);
-  Overlay().ShowTutorialBoardMessage();
-  Overlay().UpdateHandLeftPos(hand_place::kSwordsman);
-  After(kHandAfterBoard, [] { Overlay().ShowHandLeft(); });
+  PointLeftHand(hand_place::kSwordsman);
 }
 
 void TutorialGameplay::OnTrainSwordsman() {
   Overlay().UpdateTutorialBoardMessageContent(
       GameLanguage::Get("tut_gameplay_2", currentSwordsman_, kTargetSwordsman));
   if (currentSwordsman_ < kTargetSwordsman || std::exchange(blockTrainSwordsman_, true)) return;
-  After(kHideAfterAnswer, [this] {
-    Overlay().HideTutorialBoardMessage();
-    Overlay().HideHandLeft();
-    After(kPauseBetweenTrainSteps, [this] { StepOrderAttack(); });
-  });
+  CloseStep(Overlay().HandLeft(), kPauseBetweenTrainSteps, &TutorialGameplay::StepOrderAttack);
 }
 
 void TutorialGameplay::StepOrderAttack() {
-  currentStep_ = kOrderAttack;
-  Say(GameLanguage::Get("tut_gameplay_3"));
-  Overlay().ShowTutorialBoardMessage();
-  After(kHandAfterBoard, [] {
+  OpenStep(kOrderAttack, GameLanguage::Get("tut_gameplay_3"));
+  After(lesson::kHandAfterBoard, [] {
     PlayOrderSound(GlobalOrder::ATTACK);
     Overlay().ShowHandRight();
     Overlay().EnableOrder(GlobalOrder::ATTACK);
@@ -135,33 +119,41 @@ void TutorialGameplay::StepOrderAttack() {
 
 void TutorialGameplay::OnOrderAttack() {
   if (currentStep_ != kOrderAttack || std::exchange(isAttackOrdered_, true)) return;
-  After(kHideAfterAnswer, [this] {
-    Overlay().HideTutorialBoardMessage();
-    Overlay().HideHandRight();
-    After(kPauseAfterAttack, [this] { StepNoticeSwipe(); });
-  });
+  CloseStep(Overlay().HandRight(), kPauseAfterAttack, &TutorialGameplay::StepNoticeSwipe);
 }
 
 void TutorialGameplay::StepNoticeSwipe() {
-  currentStep_ = kNoticeSwipe;
-  Say(GameLanguage::Get("tut_gameplay_4"));
-  Overlay().ShowTutorialBoardMessage();
-  After(kHandAfterBoard, [this] {
+  OpenStep(kNoticeSwipe, GameLanguage::Get("tut_gameplay_4"));
+  After(lesson::kHandAfterBoard, [this] {
     Overlay().ShowHandSwipe();
-    After(kSwipeShown, [this] {
-      Overlay().HideTutorialBoardMessage();
-      Overlay().HideHandSwipe();
-      After(kPauseAfterSwipe, [this] { StepNoticeDestroyToWin(); });
-    });
+    After(kSwipeShown - lesson::kHideAfterAnswer,
+          [this] { CloseStep(Overlay().HandSwipe(), kPauseAfterSwipe, &TutorialGameplay::StepNoticeDestroyToWin); });
   });
 }
 
 void TutorialGameplay::StepNoticeDestroyToWin() {
-  currentStep_ = kNoticeDestroyToWin;
-  Say(GameLanguage::Get("tut_gameplay_5"));
-  Overlay().ShowTutorialBoardMessage();
+  OpenStep(kNoticeDestroyToWin, GameLanguage::Get("tut_gameplay_5"));
   blockTrainMiner_ = false;
   After(kGoalShown, [] { Overlay().HideTutorialBoardMessage(); });
+}
+
+void TutorialGameplay::OpenStep(int step, std::string text) {
+  currentStep_ = step;
+  Overlay().TypeTutorialBoardMessage(std::move(text));
+  Overlay().ShowTutorialBoardMessage();
+}
+
+void TutorialGameplay::PointLeftHand(int place) {
+  Overlay().UpdateHandLeftPos(place);
+  After(lesson::kHandAfterBoard, [] { Overlay().ShowHandLeft(); });
+}
+
+void TutorialGameplay::CloseStep(PointingHand& hand, float pause, void (TutorialGameplay::*next)()) {
+  After(lesson::kHideAfterAnswer, [this, hand = Handle<PointingHand>(&hand), pause, next] {
+    Overlay().HideTutorialBoardMessage();
+    if (hand) hand->Hide();
+    After(pause, [this, next] { (this->*next)(); });
+  });
 }
 
 bool TutorialGameplay::Refuse() {
@@ -169,7 +161,5 @@ bool TutorialGameplay::Refuse() {
   Overlay().MentionTutorialBoardMessage();
   return false;
 }
-
-void TutorialGameplay::Say(std::string text) { Overlay().TypeTutorialBoardMessage(std::move(text)); }
 
 }  // namespace sf

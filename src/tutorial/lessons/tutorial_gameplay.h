@@ -5,6 +5,8 @@
 
 namespace sf {
 
+class PointingHand;
+
 /// The first battle, step by step: three miners, twelve swordsmen with gold to pay them, the attack, a look around and
 /// the goal. It gates the train buttons and never pauses the battle; it ends for good when the battle is won.
 class TutorialGameplay : public Singleton<TutorialGameplay> {
@@ -40,9 +42,14 @@ class TutorialGameplay : public Singleton<TutorialGameplay> {
   void OnTrainMiner();
   void OnTrainSwordsman();
   void OnOrderAttack();
+  /// Enters a step: its text on the board, and the board shown.
+  void OpenStep(int step, std::string text);
+  /// Moves the left hand to a train button, and shows it a moment after the board.
+  void PointLeftHand(int place);
+  /// The step is answered: the board and the step's hand go, and after a pause the next step comes.
+  void CloseStep(PointingHand& hand, float pause, void (TutorialGameplay::*next)());
   /// A wrong tap: the refusal sound and a throb of the board.
   bool Refuse();
-  void Say(std::string text);
 
   int currentStep_ = kNotStarted;
   int currentMiner_ = 0;

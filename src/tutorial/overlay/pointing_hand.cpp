@@ -26,10 +26,21 @@ PointingHand::PointingHand(Gesture gesture, bool mirrored) : gesture_(gesture) {
   ignoresTouches = true;
   // The drawing is turned and moved within this point-sized widget so that its fingertip lies on the point.
   const float turn = gesture == Gesture::Tap ? (mirrored ? -kTapTilt : kTapTilt) : 0;
-  const float radians = turn * std::numbers::pi_v<float> / 180;
+  // Widgets turn anticlockwise on the screen for positive degrees.
+  const float radians = -turn * std::numbers::pi_v<float> / 180;
   const Vec2 tip = kTipInDrawing * kHandSide * (mirrored ? Vec2(-1, 1) : Vec2(1, 1));
   const Vec2 turnedTip{tip.x * std::cos(radians) - tip.y * std::sin(radians),
                        tip.x * std::sin(radians) + tip.y * std::cos(radians)};
+  if (gesture == Gesture::Swipe) {
+    // The way the finger goes, under it: an arrow at each end of a faint track.
+    Append(ui::Row(ui::Icon("icons/back", 60), ui::Solid(kCream.WithAlpha(0.55f)).Size(kSwipeReach - 40, 12),
+                   ui::Icon("icons/back", 60).Mirror())
+               .Gap(14)
+               .Padding(18, 10)
+               .Background("ui/toast")
+               .Alpha(0.85f)
+               .CenterAt(kCenter));
+  }
   auto hand = ui::Icon("icons/hand", kHandSide).Rotate(turn).CenterAt(kCenter, -turnedTip);
   if (mirrored) hand = std::move(hand).Mirror();
   Append(ui::Stack(std::move(hand)).Size(1, 1).CenterAt(kCenter).Bind(hand_));

@@ -25,7 +25,7 @@ class PointingHand : public Widget {
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
 
-  /// Where on the canvas the fingertip comes down.
+  /// Where on the canvas the fingertip comes down, while it is shown.
   Vec2 Fingertip();
 
  private:

@@ -5,13 +5,19 @@
 #include "tutorial/overlay/pointing_hand.h"
 
 namespace sf {
+namespace {
+
+/// Small enough that the window never reaches a neighbour in a row of buttons.
+constexpr float kWindowMargin = 3;
+
+}  // namespace
 
 Spotlight::Spotlight() {
   name = "Spotlight";
   size = {kFill, kFill};
   anchor = kCenter;
   Append(ui::Solid(kDim).BlockTouches().Cover().Bind(shade_).Hidden());
-  Append(ui::Make<UpgradeMask>().Cover().Bind(mask_));
+  Append(ui::Make<UpgradeMask>(kWindowMargin).Cover().Bind(mask_));
   Append(ui::Make<PointingHand>(PointingHand::Gesture::Tap).Name("hand").Bind(hand_));
   SetActive(false);
 }

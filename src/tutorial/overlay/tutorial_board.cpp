@@ -20,7 +20,7 @@ constexpr float kBoardTypingSeconds = 0.02f;
 constexpr float kBoardTop = 118;
 
 ui::View Captain() {
-  return ui::Puppet(SkeletonOf(UnitSkin::GOLD), SkinMixOf(UnitSkin::GOLD, UnitType::SWORD), "Chung/idle", 30)
+  return ui::Puppet(SkeletonOf(UnitSkin::GOLD), SkinMixOf(UnitSkin::GOLD, UnitType::SWORD), "Chung/idle", 24)
       .With([](Figure& figure) { figure.Find<Skeleton>()->tint = kPlayerTint; });
 }
 
@@ -34,18 +34,18 @@ TutorialBoard::TutorialBoard() {
   ignoresTouches = true;
   flow = Flow::Row;
   background = "ui/panel";
-  padding = {26, 24, 30, 26};
-  gap = 22;
-  Append(ui::Stack(Captain()).Background("ui/card_sky").Size(170, 200).Padding(0, 0, 0, 18));
+  padding = {22, 20, 26, 22};
+  gap = 18;
+  Append(ui::Stack(Captain()).Background("ui/card_sky").Size(132, 156).Padding(0, 0, 0, 12));
   Append(ui::Paper(ui::Make<TypedText>(kBodyStyle)
                        .Tint(kPlum)
                        .TextSize(40)
-                       .Lines(3)
+                       .Lines(2)
                        .Align(kLeft)
                        .Name("content")
                        .Bind(text_)
                        .Fill())
-             .Size(820, 200));
+             .Size(900, 156));
   scale = Vec2(0);
   SetActive(false);
 }
