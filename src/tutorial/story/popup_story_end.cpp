@@ -25,10 +25,7 @@ void PopupStoryEnd::Close() {
   // A second tap while the curtain closes would load the home scene twice.
   if (std::exchange(isClosing_, true)) return;
   PlayClick();
-  EffectUIManager::Instance()->AnimOut(Guarded(this, [this] {
-    Hide();
-    LoadScene(Const::SCENE_HOME);
-  }));
+  EffectUIManager::Instance()->AnimOut(Guarded(this, [this] { HideThen([] { LoadScene(Const::SCENE_HOME); }); }));
 }
 
 }  // namespace sf
