@@ -1,9 +1,9 @@
 #include "tutorial/story/story_intro.h"
 
 #include "battle/camera/screen_mngr.h"
+#include "battle/controls/unit_portrait.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
-#include "battle/controls/unit_portrait.h"
 #include "engine/core/log.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/kit/kit.h"
@@ -74,19 +74,27 @@ void StoryIntro::Awake() {
 // --- Story pages
 
 ui::View StoryIntro::BuildStory() {
-  auto buttons = ui::Stack(ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &StoryIntro::OnSkip),
-                           ui::Button("story_continue").Name("story_continue").Bind(btnCloseObject_).Bind(btnNext_).OnTap(
-                               this, &StoryIntro::OnCloseStory))
-                     .Size(440, 160);
-  auto page = ui::Row(
-      ui::Stack(ui::Icon(kStoryPictures[0]).Fill().Bind(imgIntro_)).Size(kPictureSize.x, kPictureSize.y),
-      ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kStoryStyle).Tint(kPlum).Width(kFill).Align(kTopLeft).Name(
-                                                "story_text").Bind(tvContent_))
-                               .Fill()
-                               .Bind(scroll_))
-                     .Size(600, 580),
-                 std::move(buttons))
-          .Gap(26));
+  auto buttons =
+      ui::Stack(ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &StoryIntro::OnSkip),
+                ui::Button("story_continue")
+                    .Name("story_continue")
+                    .Bind(btnCloseObject_)
+                    .Bind(btnNext_)
+                    .OnTap(this, &StoryIntro::OnCloseStory))
+          .Size(440, 160);
+  auto page =
+      ui::Row(ui::Stack(ui::Icon(kStoryPictures[0]).Fill().Bind(imgIntro_)).Size(kPictureSize.x, kPictureSize.y),
+              ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kStoryStyle)
+                                                        .Tint(kPlum)
+                                                        .Width(kFill)
+                                                        .Align(kTopLeft)
+                                                        .Name("story_text")
+                                                        .Bind(tvContent_))
+                                       .Fill()
+                                       .Bind(scroll_))
+                             .Size(600, 580),
+                         std::move(buttons))
+                  .Gap(26));
   return ui::Solid(kDim)
       .Cover()
       .BlockTouches()
@@ -159,11 +167,18 @@ ui::View StoryIntro::BuildHowToPlay() {
                        Advice(ui::Icon("hud/boosters", 170).At(kCenter), "how_to_play_boosters"),
                        Advice(ui::Icon("story/topple", 220).At(kCenter), "how_to_play_goal"))
                    .Gap(18);
-  auto panel = ui::Dialog("how_to_play_title",
-                          ui::Column(std::move(cards), ui::Button("btn_understood").Name("understood").OnTap(
-                                                           this, &StoryIntro::OnUnderstood))
-                              .Gap(30));
-  return ui::Solid(kDim).Cover().BlockTouches().Name("how_to_play").Holding(std::move(panel).At(kCenter)).Bind(tutorial_).Hidden();
+  auto panel =
+      ui::Dialog("how_to_play_title",
+                 ui::Column(std::move(cards),
+                            ui::Button("btn_understood").Name("understood").OnTap(this, &StoryIntro::OnUnderstood))
+                     .Gap(30));
+  return ui::Solid(kDim)
+      .Cover()
+      .BlockTouches()
+      .Name("how_to_play")
+      .Holding(std::move(panel).At(kCenter))
+      .Bind(tutorial_)
+      .Hidden();
 }
 
 void StoryIntro::ShowTutorial() {

@@ -25,10 +25,14 @@ constexpr float kScrollFollow = 0.1f;
 TutorialEndless::TutorialEndless() : Singleton(Layer::kTutorial) {
   name = "TutorialEndless";
   size = {kFill, kFill};
-  auto buttons = ui::Stack(ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &TutorialEndless::OnSKip),
-                           ui::Button("endless_story_go").Name("endless_go").Bind(btnGoCampaign_).OnTap(
-                               this, &TutorialEndless::OnCampaignClick))
-                     .Size(440, 160);
+  auto buttons =
+      ui::Stack(
+          ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &TutorialEndless::OnSKip),
+          ui::Button("endless_story_go")
+              .Name("endless_go")
+              .Bind(btnGoCampaign_)
+              .OnTap(this, &TutorialEndless::OnCampaignClick))
+          .Size(440, 160);
   auto page = ui::Row(ui::Icon("story/endless").Size(1000, 750),
                       ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kPageStyle)
                                                                 .Tint(kPlum)
@@ -41,13 +45,15 @@ TutorialEndless::TutorialEndless() : Singleton(Layer::kTutorial) {
                                      .Size(600, 560),
                                  std::move(buttons))
                           .Gap(26));
-  Append(ui::Solid(kDim)
-             .Cover()
-             .BlockTouches()
-             .Name("endless_story")
-             .Holding(ui::Dialog("endless_story_title", std::move(page), this, &TutorialEndless::OnClose).At(kCenter, {0, 30}))
-             .Bind(tutEndlessStory_)
-             .Hidden());
+  Append(
+      ui::Solid(kDim)
+          .Cover()
+          .BlockTouches()
+          .Name("endless_story")
+          .Holding(
+              ui::Dialog("endless_story_title", std::move(page), this, &TutorialEndless::OnClose).At(kCenter, {0, 30}))
+          .Bind(tutEndlessStory_)
+          .Hidden());
   tvContent_->onFinished.Connect(this, [this] {
     btnSkip_->SetActive(false);
     btnGoCampaign_->SetActive(true);

@@ -18,11 +18,11 @@ class OlderTutorialsTest : public HudTest {
       AddBattleHud(root);
       root.Add<GameUITutorial>();
     });
-    GlobalEventManager::Instance()->EvtSendEvent.Connect(&Persistent(), [this](const std::string& name,
-                                                                               const EventParameters& parameters) {
-      const auto* word = parameters.empty() ? nullptr : std::get_if<std::string>(&parameters[0].value);
-      sent.push_back(word ? name + ":" + *word : name);
-    });
+    GlobalEventManager::Instance()->EvtSendEvent.Connect(
+        &Persistent(), [this](const std::string& name, const EventParameters& parameters) {
+          const auto* word = parameters.empty() ? nullptr : std::get_if<std::string>(&parameters[0].value);
+          sent.push_back(word ? name + ":" + *word : name);
+        });
     Profile().SetHighestLevel(10);
   }
 

@@ -1,3 +1,4 @@
+#include "tutorial/story/story_intro.h"
 #include "battle/camera/screen_mngr.h"
 #include "battle_ui/hud/bottom_bar.h"
 #include "engine/core/format.h"
@@ -5,7 +6,6 @@
 #include "online/analytics/global_event_manager.h"
 #include "support/hud_test.h"
 #include "tutorial/overlay/typed_text.h"
-#include "tutorial/story/story_intro.h"
 
 namespace sf {
 namespace {
@@ -133,6 +133,7 @@ TEST_F(StoryIntroTest, TheBoosterLessonTakesThePlayerFromTheSwitchToAFreeSummonA
   // Passed for good.
   PlayerControl::Instance()->SetGlobalOrderDefend(false);
   PlayerControl::Instance()->SetGlobalOrderAttack(false);
+  BattleEvents().EvtShowTutorialBooster();
   RunFor(3);
   EXPECT_FALSE(Story().IsBoosterLessonShown());
 }
@@ -166,6 +167,7 @@ TEST_F(StoryIntroTest, OnlyTheStoryBattleOfTheThirdLevelTeachesBoosters) {
   RunUntil([] { return Reachable("ok"); }, 5);
   if (Reachable("ok")) Tap("ok");
   PlayerControl::Instance()->SetGlobalOrderAttack(false);
+  BattleEvents().EvtShowTutorialBooster();
   RunFor(3);
   EXPECT_FALSE(Story().IsBoosterLessonShown());
 }

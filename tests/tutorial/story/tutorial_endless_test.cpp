@@ -1,3 +1,4 @@
+#include "tutorial/story/tutorial_endless.h"
 #include "engine/ui/inspect.h"
 #include "foundation/hooks.h"
 #include "foundation/language/game_language.h"
@@ -6,7 +7,6 @@
 #include "online/analytics/global_event_manager.h"
 #include "support/data_test.h"
 #include "tutorial/overlay/typed_text.h"
-#include "tutorial/story/tutorial_endless.h"
 
 namespace sf {
 namespace {

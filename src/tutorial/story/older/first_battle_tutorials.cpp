@@ -141,7 +141,8 @@ void TutorialMiner::OnAttack() {
 
 TutorialLevel1Lanscape::TutorialLevel1Lanscape() {
   const std::pair<const char*, void (TutorialLevel1Lanscape::*)()> panels[] = {
-      {"Your miners dig the gold that pays for everything. Let's call two more!", &TutorialLevel1Lanscape::OnClickOkStep1},
+      {"Your miners dig the gold that pays for everything. Let's call two more!",
+       &TutorialLevel1Lanscape::OnClickOkStep1},
       {"Tap to call a miner. Miners: 2", &TutorialLevel1Lanscape::OnClickStep2},
       {"Gold is coming in. Time to train soldiers to guard the miners!", &TutorialLevel1Lanscape::HandeleOnclickStep3},
       {"Tap to train a swordsman. Swordsmen: 0/8", &TutorialLevel1Lanscape::HandeleOnClickStep4},

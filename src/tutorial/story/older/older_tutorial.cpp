@@ -19,12 +19,16 @@ constexpr float kBoardTop = 150;
 
 OlderTutorial::OlderTutorial() : Canvas(Layer::kTutorial - 1) {
   size = {kFill, kFill};
-  Append(ui::Panel(ui::Column(ui::Title({}).Bind(tvTutoName_), ui::Paper(ui::InkBody().TextSize(38).Width(820).Bind(tvMessage_)),
-                              ui::Button("btn_ok").Name("board_ok").OnTap(this, [this] {
-                                PlayClick();
-                                HideBoard();
-                                OnOk();
-                              }))
+  Append(ui::Panel(ui::Column(ui::Title({}).Bind(tvTutoName_),
+                              ui::Paper(ui::InkBody().TextSize(38).Width(820).Bind(tvMessage_)),
+                              ui::Button("btn_ok")
+                                  .Name("board_ok")
+                                  .OnTap(this,
+                                         [this] {
+                                           PlayClick();
+                                           HideBoard();
+                                           OnOk();
+                                         }))
                        .Gap(18)
                        .Align(kTop))
              .CenterAt(kTop, {0, kBoardTop + 200})

@@ -29,10 +29,11 @@ TutorialRetreat::TutorialRetreat() {
     PlayClick();
     HandelOnClickStep1();
   });
-  step2_ = AddPanel("defend_ok", "They are holding back. Hold the middle of the field and wait for them: defend!", [this] {
-    PlayClick();
-    HandelOnClickStep2();
-  });
+  step2_ =
+      AddPanel("defend_ok", "They are holding back. Hold the middle of the field and wait for them: defend!", [this] {
+        PlayClick();
+        HandelOnClickStep2();
+      });
 }
 
 void TutorialRetreat::Step1() {
@@ -51,7 +52,9 @@ void TutorialRetreat::HandelOnClickStep1() {
   ShowControl("order_retreat", true);
 }
 
-void TutorialRetreat::HandleEnemyHit() { After(kSecondsToDefend, [this] { SuportEnemyhit(); }); }
+void TutorialRetreat::HandleEnemyHit() {
+  After(kSecondsToDefend, [this] { SuportEnemyhit(); });
+}
 
 void TutorialRetreat::SuportEnemyhit() {
   // The enemy copies the player's orders for the time of the lesson.
@@ -78,20 +81,26 @@ void TutorialRetreat::HandelOnClickStep2() {
 // --- TutorialMiniMap
 
 TutorialMiniMap::TutorialMiniMap() {
-  auto first = ui::Column(ui::Paper(ui::InkBody().TextSize(38).Width(760).Bind(content_)),
-                          ui::Button("btn_ok").Name("minimap_ok").OnTap(this, [this] {
-                            PlayClick();
-                            HandleOkButtonInStep1();
-                          }))
-                   .Gap(18)
-                   .Bind(objectStept1_);
+  auto first =
+      ui::Column(ui::Paper(ui::InkBody().TextSize(38).Width(760).Bind(content_)), ui::Button("btn_ok")
+                                                                                      .Name("minimap_ok")
+                                                                                      .OnTap(this,
+                                                                                             [this] {
+                                                                                               PlayClick();
+                                                                                               HandleOkButtonInStep1();
+                                                                                             }))
+          .Gap(18)
+          .Bind(objectStept1_);
   auto second = ui::Column(ui::Paper(ui::InkBody().TextSize(38).Width(760).With([](Label& label) {
                              label.SetText("Tap the map to look at the far end of the field.");
                            })),
-                           ui::Button("btn_ok").Name("minimap_go").OnTap(this, [this] {
-                             PlayClick();
-                             Step2();
-                           }))
+                           ui::Button("btn_ok")
+                               .Name("minimap_go")
+                               .OnTap(this,
+                                      [this] {
+                                        PlayClick();
+                                        Step2();
+                                      }))
                     .Gap(18)
                     .Bind(objectStept2_)
                     .Hidden();
