@@ -107,7 +107,7 @@ const Sheet kEndless("TutorialEndless", [](Tour& tour) {
   tour.Tap("story_skip");
   ShotSoon(tour, {}, 0.5f);
   PlayerData::Instance()->SetHighestEndlessLevel(10000);
-  tour.Tap("endless_go");
+  tour.Tap("endless_story_go");
   ShotSoon(tour, "coming-soon");
 });
 

@@ -46,11 +46,11 @@ TEST_F(TutorialEndlessTest, ThePageTypesItsStoryAndItsButtonStartsTheRunAtTheHig
   RunFor(0.3f);
   EXPECT_FALSE(PageText().empty());
   EXPECT_LT(PageText().size(), GameLanguage::Get("tutorial_story_4").size());
-  EXPECT_FALSE(Reachable("endless_go"));
+  EXPECT_FALSE(Reachable("endless_story_go"));
   Tap("story_skip");
   EXPECT_EQ(PageText(), GameLanguage::Get("tutorial_story_4"));
 
-  Tap("endless_go");
+  Tap("endless_story_go");
   DailyChallengesDataManager& challenges = *DailyChallengesDataManager::Instance();
   ASSERT_TRUE(challenges.ChallengeLevel);
   EXPECT_EQ(challenges.ChallengeLevel->id, challenges.listEndlessLevel[3].id);
@@ -68,7 +68,7 @@ TEST_F(TutorialEndlessTest, PastTheLastFloorItSaysSoAndStartsNothing) {
   HomeEvents().ShowEndlessStory();
   RunFor(0.3f);
   Tap("story_skip");
-  Tap("endless_go");
+  Tap("endless_story_go");
   Step(2);
   ASSERT_TRUE(PopupNotification::Shown());
   EXPECT_TRUE(std::ranges::any_of(ui::ShownWidgets(), [](Widget* widget) {

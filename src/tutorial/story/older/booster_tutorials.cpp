@@ -58,9 +58,7 @@ void TutorialBooster::Enter(int step) {
       ShowControl("pause", false);
       break;
     case 2:
-      Battle().PauseGame();
-      ShowBoard("USE BOOSTER!", "Use Booster to help you out of difficult situations!");
-      hub->SetMaskOn();
+      PauseWithBoard("USE BOOSTER!", "Use Booster to help you out of difficult situations!");
       ShowControl("switch", true);
       Begin(TutBooster);
       break;
@@ -76,11 +74,7 @@ void TutorialBooster::Enter(int step) {
       GameUIManager::Instance()->botPanel->HandleButtonSwitch();
       After(kSecondsToFight, [this] { Next(); });
       break;
-    case 6:
-      Battle().PauseGame();
-      ShowBoard("LET'S FIGHT!", "My soldiers! Let's counter the enemy!");
-      hub->SetMaskOn();
-      break;
+    case 6: PauseWithBoard("LET'S FIGHT!", "My soldiers! Let's counter the enemy!"); break;
     case 7:
       ShowControl("order_attack", true);
       ShowControl("pause", false);
@@ -132,8 +126,7 @@ void TutotiaLv2Lanscape::Awake() {
 }
 
 void TutotiaLv2Lanscape::Step1() {
-  step_ = 1;
-  steps_[0]->SetActive(true);
+  SwitchPanel(1, {}, steps_[0]);
   Hub()->SetMaskOn();
   Begin(TutBooster);
   SetPlaying(false);
@@ -141,17 +134,13 @@ void TutotiaLv2Lanscape::Step1() {
 }
 
 void TutotiaLv2Lanscape::HandleOnClickStep1() {
-  step_ = 2;
-  steps_[0]->SetActive(false);
-  steps_[1]->SetActive(true);
+  SwitchPanel(2, steps_[0], steps_[1]);
   SetPlaying(false);
   Fire(TutBooster_Step_1);
 }
 
 void TutotiaLv2Lanscape::HandleOnClickStep2() {
-  step_ = 3;
-  steps_[1]->SetActive(false);
-  steps_[2]->SetActive(true);
+  SwitchPanel(3, steps_[1], steps_[2]);
   Fire(TutBooster_Step_2);
 }
 
@@ -170,16 +159,13 @@ void TutotiaLv2Lanscape::HandleOnCLickStep3() {
 }
 
 void TutotiaLv2Lanscape::Step4() {
-  step_ = 4;
   Hub()->SetMaskOn();
-  steps_[3]->SetActive(true);
+  SwitchPanel(4, {}, steps_[3]);
   SetPlaying(false);
 }
 
 void TutotiaLv2Lanscape::OnClickStep4() {
-  step_ = 5;
-  steps_[3]->SetActive(false);
-  steps_[4]->SetActive(true);
+  SwitchPanel(5, steps_[3], steps_[4]);
   SetPlaying(false);
   Fire(TutBooster_Step_4);
 }

@@ -68,9 +68,7 @@ void TutorialMiner::Enter(int step) {
   if (!hub) return;
   switch (step) {
     case 1:
-      Battle().PauseGame();
-      ShowBoard("MINE YOUR GOLD!", "You need to mine Gold right now!\nLet's call 4 Miners!");
-      hub->SetMaskOn();
+      PauseWithBoard("MINE YOUR GOLD!", "You need to mine Gold right now!\nLet's call 4 Miners!");
       ShowControl("pause", false);
       Begin(TutMiner);
       break;
@@ -80,9 +78,7 @@ void TutorialMiner::Enter(int step) {
       Battle().ContinueGame();
       break;
     case 4:
-      hub->SetMaskOn();
-      ShowBoard("TRAIN YOUR TROOPS!", "Now use Gold to train your own troops to protect your empire!!");
-      Battle().PauseGame();
+      PauseWithBoard("TRAIN YOUR TROOPS!", "Now use Gold to train your own troops to protect your empire!!");
       Complete(TutMiner);
       Begin(TutTroop);
       break;
@@ -93,9 +89,7 @@ void TutorialMiner::Enter(int step) {
       break;
     case 7:
       if (TrainButton* miner = TrainButtonOf(MINER)) miner->interactable = true;
-      hub->SetMaskOn();
-      ShowBoard("LET'S FIGHT!", "Your army is getting stronger, attack your enemy now!");
-      Battle().PauseGame();
+      PauseWithBoard("LET'S FIGHT!", "Your army is getting stronger, attack your enemy now!");
       Complete(TutTroop);
       Begin(TutAttack);
       break;
@@ -165,11 +159,10 @@ void TutorialLevel1Lanscape::Awake() {
 }
 
 void TutorialLevel1Lanscape::Start() {
-  step_ = 1;
   click_ = 0;
   if (GameUITutorial* hub = Hub()) hub->SetMaskOn();
   dictCountUnit_[MINER] = dictCountUnit_[SWORD] = 0;
-  ShowOnly(steps_[0], {steps_[1]});
+  SwitchPanel(1, steps_[1], steps_[0]);
   ShowControl("train_SWORD", false);
   if (Button* defend = OrderButton(GlobalOrder::DEFEND)) {
     defend->interactable = false;
@@ -182,19 +175,12 @@ void TutorialLevel1Lanscape::Start() {
   Begin(TutMiner);
 }
 
-void TutorialLevel1Lanscape::ShowOnly(Handle<Widget> shown, std::initializer_list<Handle<Widget>> hidden) {
-  for (const Handle<Widget>& panel : hidden) panel->SetActive(false);
-  shown->SetActive(true);
-  shown->BringToFront();
-}
-
 void TutorialLevel1Lanscape::Press(UnitType type) {
   if (TrainButton* button = TrainButtonOf(type)) button->OnClick();
 }
 
 void TutorialLevel1Lanscape::OnClickOkStep1() {
-  step_ = 2;
-  ShowOnly(steps_[1], {steps_[0]});
+  SwitchPanel(2, steps_[0], steps_[1]);
   ShowControl("train_MINER", true);
   Battle().StopUnitAction();
   Fire(TutMiner_Step_1);
@@ -221,8 +207,7 @@ void TutorialLevel1Lanscape::OnSpawn(UnitType type) {
 }
 
 void TutorialLevel1Lanscape::SuportSpawnMiner() {
-  step_ = 3;
-  ShowOnly(steps_[2], {});
+  SwitchPanel(3, {}, steps_[2]);
   if (GameUITutorial* hub = Hub()) hub->SetMaskOn();
   Battle().StopUnitAction();
   BlockCamera(true);
@@ -232,8 +217,7 @@ void TutorialLevel1Lanscape::SuportSpawnMiner() {
 }
 
 void TutorialLevel1Lanscape::HandeleOnclickStep3() {
-  step_ = 4;
-  ShowOnly(steps_[3], {steps_[2]});
+  SwitchPanel(4, steps_[2], steps_[3]);
   Battle().StopUnitAction();
   Fire(TutTroop_Step_1);
 }
@@ -251,19 +235,17 @@ void TutorialLevel1Lanscape::HandeleOnClickStep4() {
 }
 
 void TutorialLevel1Lanscape::SuportSpawnSwond() {
-  step_ = 5;
   Battle().StopUnitAction();
   BlockCamera(true);
   if (GameUITutorial* hub = Hub()) hub->SetMaskOn();
   ShowControl("order_attack", true);
-  ShowOnly(steps_[4], {});
+  SwitchPanel(5, {}, steps_[4]);
   Fire(TutAttack_Step_1);
   Begin(TutAttack_Step_1);
 }
 
 void TutorialLevel1Lanscape::HandleButtonStep5() {
-  step_ = 6;
-  ShowOnly(steps_[5], {steps_[4]});
+  SwitchPanel(6, steps_[4], steps_[5]);
   Battle().StopUnitAction();
   Fire(TutAttack_Step_2);
   if (TrainButton* miner = TrainButtonOf(MINER)) miner->interactable = true;
@@ -283,8 +265,7 @@ void TutorialLevel1Lanscape::HandleButtonStep6() {
 }
 
 void TutorialLevel1Lanscape::Step7() {
-  step_ = 7;
-  ShowOnly(steps_[6], {});
+  SwitchPanel(7, {}, steps_[6]);
   Battle().StopUnitAction();
 }
 

@@ -43,7 +43,6 @@ class TutorialLevel1Lanscape : public OlderTutorial {
   void SuportSpawnSwond();
   void Step7();
   static void Press(UnitType type);
-  static void ShowOnly(Handle<Widget> shown, std::initializer_list<Handle<Widget>> hidden);
 
   std::array<Handle<Widget>, 7> steps_;
   int click_ = 0;

@@ -44,6 +44,12 @@ void OlderTutorial::ShowBoard(std::string title, std::string message) {
   boardObj_->BringToFront();
 }
 
+void OlderTutorial::PauseWithBoard(std::string title, std::string message) {
+  Battle().PauseGame();
+  if (GameUITutorial* hub = Hub()) hub->SetMaskOn();
+  ShowBoard(std::move(title), std::move(message));
+}
+
 void OlderTutorial::HideBoard() { boardObj_->SetActive(false); }
 
 bool OlderTutorial::IsBoardShown() const { return boardObj_->IsActive(); }
@@ -58,6 +64,13 @@ Handle<Widget> OlderTutorial::AddPanel(std::string name, std::string message, Ac
              .Bind(panel)
              .Hidden());
   return panel;
+}
+
+void OlderTutorial::SwitchPanel(int step, Handle<Widget> from, Handle<Widget> to) {
+  step_ = step;
+  if (from) from->SetActive(false);
+  to->SetActive(true);
+  to->BringToFront();
 }
 
 GameUITutorial* OlderTutorial::Hub() { return GameUITutorial::Instance(); }

@@ -19,6 +19,8 @@ class OlderTutorial : public Canvas {
   OlderTutorial();
 
   void ShowBoard(std::string title, std::string message);
+  /// Pauses the battle behind the masks, with the board on them.
+  void PauseWithBoard(std::string title, std::string message);
   void HideBoard();
   bool IsBoardShown() const;
   /// The board's OK button.
@@ -26,6 +28,8 @@ class OlderTutorial : public Canvas {
 
   /// A panel of the tutorial's own, hidden until shown: a message and one button, named `name`, that runs `onTap`.
   Handle<Widget> AddPanel(std::string name, std::string message, Action onTap);
+  /// Moves on to `step`: the panel `from` (if any) goes, and `to` comes in front.
+  void SwitchPanel(int step, Handle<Widget> from, Handle<Widget> to);
 
   /// The battle's tutorial hub, or null outside a battle.
   static GameUITutorial* Hub();
