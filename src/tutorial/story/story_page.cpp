@@ -8,7 +8,7 @@ namespace {
 
 const Vec2 kPictureSize{1000, 750};
 const Vec2 kPaperSize{600, 560};
-constexpr TextStyle kPageStyle{.font = Font::Body, .size = 34, .lineHeight = 1.28f};
+constexpr TextStyle kPageStyle{.font = Font::Body, .size = 32, .lineHeight = 1.26f};
 /// The share of the way to the text's end that the page scrolls in a frame, while it types.
 constexpr float kScrollFollow = 0.1f;
 
