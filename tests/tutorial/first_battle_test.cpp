@@ -127,6 +127,18 @@ TEST_F(FirstBattleTest, ALostBattleStoresNothingAndTheNextOneStartsAfresh) {
   EXPECT_EQ(Lesson().CurrentMiner(), 0);
 }
 
+TEST_F(FirstBattleTest, ABattleLeftInTheMiddleOfAStepLeavesNothingBehindForTheNext) {
+  StartLesson();
+  TapTimes("train_MINER", 3);
+  // The old battle had its board's hide and the next step on their way.
+  StartLesson();
+  RunFor(5);
+  EXPECT_EQ(Step(), TutorialGameplay::kTrainMiner);
+  EXPECT_TRUE(Board().IsShown());
+  EXPECT_TRUE(Overlay().HandLeft().IsActive());
+  EXPECT_FALSE(IsOrderOpen(ATTACK));
+}
+
 TEST_F(FirstBattleTest, TheHandsPointAtTheirButtonsAtEveryScreenShape) {
   const std::pair<const char*, Vec2> screens[] = {
       {"16:9", {1920, 1080}}, {"20:9", {2400, 1080}}, {"4:3", {1440, 1080}}, {"18.5:9", {2960, 1440}}};
