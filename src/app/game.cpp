@@ -16,6 +16,7 @@ constexpr Step kLaunchSteps[] = {
     StartOnline,
     StartShop,
     StartLessons,
+    StartStoryScreens,
 };
 
 /// Run after those, and again whenever another profile is loaded: for whatever remembers stored values, or listens to

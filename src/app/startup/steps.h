@@ -23,4 +23,7 @@ void StartShop(Node& owner);
 /// The board, hands and first two lessons of every battle.
 void StartLessons(Node& owner);
 
+/// The story's pages in battle and on the campaign map, and the end of the story.
+void StartStoryScreens(Node& owner);
+
 }  // namespace sf

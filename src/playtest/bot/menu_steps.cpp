@@ -42,6 +42,11 @@ void DismissMessages(Driver& driver) {
   driver.TryTap("LevelMessage/ok");
   driver.TryTap("ReinforcementMessage/ok");
   if (IsShown("SupportOffers/blindX")) driver.TryTap("offer_troops");
+  // The story's pages and lessons: each shows one way on at a time, where its hand points.
+  for (const char* button : {"story_skip", "story_continue", "lesson_boosters", "lesson_elite", "lesson_giants",
+                             "lesson_attack", "call_done"}) {
+    driver.TryTap(button);
+  }
 }
 
 void CollectResult(Driver& driver) {
