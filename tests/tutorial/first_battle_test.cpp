@@ -1,6 +1,6 @@
+#include "lesson_test.h"
 #include "tutorial/lessons/tutorial_gameplay.h"
 #include "tutorial/overlay/pointing_hand.h"
-#include "lesson_test.h"
 
 namespace sf {
 namespace {
@@ -146,11 +146,13 @@ TEST_F(FirstBattleTest, TheHandsPointAtTheirButtonsAtEveryScreenShape) {
   constexpr auto kLeft = &NewTutorialManager::UpdateHandLeftPos;
   constexpr auto kRight = &NewTutorialManager::UpdateHandRightPos;
   // In order; a place that is no place leaves the hand where it was.
-  const std::tuple<Move, int, const char*> moves[] = {
-      {kLeft, hand_place::kMiner, "train_MINER"},      {kLeft, hand_place::kSwordsman, "train_SWORD"},
-      {kLeft, 3, "train_SWORD"},                       {kRight, -1, "order_attack"},
-      {kRight, hand_place::kRetreat, "order_retreat"}, {kRight, hand_place::kDefend, "order_defend"},
-      {kRight, 0, "order_defend"}};
+  const std::tuple<Move, int, const char*> moves[] = {{kLeft, hand_place::kMiner, "train_MINER"},
+                                                      {kLeft, hand_place::kSwordsman, "train_SWORD"},
+                                                      {kLeft, 3, "train_SWORD"},
+                                                      {kRight, -1, "order_attack"},
+                                                      {kRight, hand_place::kRetreat, "order_retreat"},
+                                                      {kRight, hand_place::kDefend, "order_defend"},
+                                                      {kRight, 0, "order_defend"}};
   for (const auto& [shape, size] : screens) {
     Service<Screen>().size = size;
     StartLesson();

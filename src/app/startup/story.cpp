@@ -1,4 +1,5 @@
 #include "app/startup/steps.h"
+#include "battle/director/game_event_manager.h"
 #include "battle_ui/results/popup_endgame_landscape.h"
 #include "engine/core/engine.h"
 #include "foundation/storage/keys.h"
@@ -10,7 +11,7 @@ namespace sf {
 
 void StartStoryScreens(Node& owner) {
   Engine::Current().sceneLoaded.Connect(&owner, [](const std::string& scene) {
-    if (scene == Const::SCENE_GAME) Engine::Current().Scene().Add<StoryIntro>();
+    if (scene == Const::SCENE_GAME && GameEventManager::Instance()) Engine::Current().Scene().Add<StoryIntro>();
     if (scene == Const::SCENE_SELECTLEVEL) Engine::Current().Scene().Add<TutorialEndless>();
   });
   Service<ResultHooks>().showStoryEnd = [] { PopupStoryEnd::Instance()->Show(); };

@@ -41,7 +41,8 @@ const Sheet kFirstBattle("TutorialGameplay", [](Tour& tour) {
   tour.Tap("order_attack");
   UntilStep(tour, TutorialGameplay::kNoticeSwipe);
   tour.Shot("4-swipe");
-  tour.Until("the last step", [] { return TutorialGameplay::Instance()->CurrentStep() == TutorialGameplay::kNoticeDestroyToWin; });
+  tour.Until("the last step",
+             [] { return TutorialGameplay::Instance()->CurrentStep() == TutorialGameplay::kNoticeDestroyToWin; });
   tour.Wait(1);
   tour.Shot("5-goal");
 });
@@ -60,7 +61,8 @@ const Sheet kRetreat("NewTutorialRetreat", [](Tour& tour) {
   FinishOpening(tour);
   UntilRetreatStep(tour, NewTutorialRetreat::kPrepare);
   tour.Shot("1-prepare");
-  tour.Until("the enemy's attack", [] { return NewTutorialRetreat::Instance()->CurrentStep() == NewTutorialRetreat::kRetreat; });
+  tour.Until("the enemy's attack",
+             [] { return NewTutorialRetreat::Instance()->CurrentStep() == NewTutorialRetreat::kRetreat; });
   tour.Wait(kReadingSeconds);
   tour.Shot("2-retreat");
   tour.Tap("order_retreat");

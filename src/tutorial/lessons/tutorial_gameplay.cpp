@@ -102,8 +102,7 @@ void TutorialGameplay::StepTrainSwordsman() {
 }
 
 void TutorialGameplay::OnTrainSwordsman() {
-  Overlay().UpdateTutorialBoardMessageContent(
-      GameLanguage::Get("tut_gameplay_2", currentSwordsman_, kTargetSwordsman));
+  Overlay().UpdateTutorialBoardMessageContent(GameLanguage::Get("tut_gameplay_2", currentSwordsman_, kTargetSwordsman));
   if (currentSwordsman_ < kTargetSwordsman || std::exchange(blockTrainSwordsman_, true)) return;
   CloseStep(Overlay().HandLeft(), kPauseBetweenTrainSteps, &TutorialGameplay::StepOrderAttack);
 }

@@ -84,9 +84,9 @@ void TutorialBoard::Mention() {
   isMentioning_ = true;
   motion_.Complete();
   scale = Vec2(1);
-  motion_ = ScaleTo(kMentionScale, kMentionSeconds)
-                .Loops(kMentionPasses, LoopMode::Yoyo)
-                .OnComplete([this] { isMentioning_ = false; });
+  motion_ = ScaleTo(kMentionScale, kMentionSeconds).Loops(kMentionPasses, LoopMode::Yoyo).OnComplete([this] {
+    isMentioning_ = false;
+  });
 }
 
 }  // namespace sf
