@@ -85,6 +85,29 @@ TEST_F(HudTest, ThePauseMenuKeepsDoubleSpeedUntilThePlayerLeaves) {
   EXPECT_FALSE(Profile().x2Speed);
 }
 
+TEST_F(HudTest, DoubleSpeedComesBackAfterEveryMessageOfferAndPause) {
+  OpenArena();
+  Tap("speed");
+  Tap("pause");
+  Battle().ShowHelp();
+  Tap("pause_resume");
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("ok");
+  EXPECT_TRUE(IsRunningAt(2));
+
+  BattleEvents().EvtOfferHeal();
+  Tap("offer_heal");
+  EXPECT_EQ(Time::Scale(), 0);
+  RunFor(6);
+  Tap("close");
+  EXPECT_TRUE(IsRunningAt(2));
+  BattleEvents().EvtReinforcementMessage();
+  Tap("ok");
+  EXPECT_TRUE(IsRunningAt(2));
+  Tap("speed");
+  EXPECT_TRUE(IsRunningAt(1));
+}
+
 TEST_F(HudTest, AResultClosesThePauseMenuAndAnyMessageAndStillArrives) {
   OpenArena();
   int results = 0;

@@ -114,7 +114,11 @@ TEST_F(ShippedTables, EveryTranslationHasTheEnglishTextsPlaceholders) {
     return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), placeholder), {});
   };
   for (const std::string& feature : ListResources("data/language", ".txt")) {
+    std::string previousKey;
     for (const Row& row : LoadTable<Row>("language/" + feature + ".txt")) {
+      // Sorted, so that texts added on two branches merge.
+      EXPECT_LT(previousKey, row.Text("KEY")) << feature;
+      previousKey = row.Text("KEY");
       for (const LanguageAsset& language : kLanguages) {
         const std::string& text = row.Text(language.lang_code);
         EXPECT_TRUE(!text.empty() && placeholdersOf(text) == placeholdersOf(row.Text("EN")))

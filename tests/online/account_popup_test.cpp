@@ -100,25 +100,48 @@ TEST_F(AccountPopupTest, EveryKindOfLoginEndsWithOneSaveOnBothSides) {
 
 TEST_F(AccountPopupTest, AnOutageAtAnyStepMixesNoSavesAndLeavesAWayOut) {
   // The answers come three frames apart; those after the choice, a second later.
-  for (const Row& row : std::span(kRows).subspan(2, 2)) {
+  for (const Row& row : kRows) {
     for (const int frame : {0, 3, 6, 9, 12, 15, 18, 21, 73, 76, 79, 82, 100}) {
-      SCOPED_TRACE(Format("{0}, offline from frame {1}", row.account, frame));
+      // A new account is new only once.
+      const bool isNewAccount = !ids.contains(row.account);
+      const std::string account = isNewAccount ? Format("{0}{1}", row.account, frame) : row.account;
+      SCOPED_TRACE(Format("{0}, offline from frame {1}", account, frame));
       Prepare(row.lastAccount);
-      LogIn(row.account);
+      LogIn(account);
+      bool isChosen = false;
       for (int now = 0; now < 240; ++now) {
         Service<Device>().online = now < frame;
-        if (IsInConflict()) Press<Popup>(row.choice);
+        if (IsInConflict()) {
+          ASSERT_TRUE(row.choice) << "a conflict at frame " << now;
+          Press<Popup>(row.choice);
+          isChosen = true;
+        }
         RunFor(1 / 60.0f);
       }
       Service<Device>().online = true;
       if (Popup::Shown()) Press<Popup>("btn_cancel");
       EXPECT_FALSE(Popup::Shown());
 
-      const bool isSwitched = Prefs().GetString(Const::LAST_FACEBOOK_LOGIN_ID) == ids[row.account];
-      EXPECT_EQ(Profile().Gold(), isSwitched ? row.gold : 7);
-      EXPECT_TRUE(isSwitched || !Account().isLoggedIn());
+      // Either the login has come through, or the device is as it was, logged out.
+      const std::string lastId = Prefs().GetString(Const::LAST_FACEBOOK_LOGIN_ID);
+      const bool isSwitched = Profile().Gold() == row.gold && (lastId != ids[row.lastAccount] || !isNewAccount);
+      if (isSwitched) {
+        EXPECT_TRUE(isNewAccount ? !lastId.empty() && lastId != ids["Ann"] && lastId != ids["Bob"] : lastId == ids[account])
+            << lastId;
+      } else {
+        EXPECT_EQ(Profile().Gold(), 7);
+        EXPECT_EQ(lastId, ids[row.lastAccount]);
+        EXPECT_FALSE(Account().isLoggedIn());
+      }
       Account().SendFacebookUserData();  // harms nobody, wherever it goes
-      EXPECT_EQ(CloudGold(ids["Ann"]) + " " + CloudGold(ids["Bob"]), "100 200");
+      if (Account().isLoggedIn()) {
+        EXPECT_EQ(Account().facebookID, lastId);
+        EXPECT_EQ(CloudGold(lastId), std::to_string(Profile().Gold()));
+      }
+      const bool mayKeepDevice = isChosen && std::string_view(row.choice) == "conflict_keep_device";
+      const std::string annGold = CloudGold(ids["Ann"]);
+      EXPECT_TRUE(annGold == "100" || (mayKeepDevice && annGold == "7")) << annGold;
+      EXPECT_EQ(CloudGold(ids["Bob"]), "200");
     }
   }
 }

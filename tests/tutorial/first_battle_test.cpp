@@ -1,6 +1,6 @@
+#include "lesson_test.h"
 #include "tutorial/lessons/tutorial_gameplay.h"
 #include "tutorial/overlay/pointing_hand.h"
-#include "lesson_test.h"
 
 namespace sf {
 namespace {
@@ -127,6 +127,18 @@ TEST_F(FirstBattleTest, ALostBattleStoresNothingAndTheNextOneStartsAfresh) {
   EXPECT_EQ(Lesson().CurrentMiner(), 0);
 }
 
+TEST_F(FirstBattleTest, ABattleLeftInTheMiddleOfAStepLeavesNothingBehindForTheNext) {
+  StartLesson();
+  TapTimes("train_MINER", 3);
+  // The old battle had its board's hide and the next step on their way.
+  StartLesson();
+  RunFor(5);
+  EXPECT_EQ(Step(), TutorialGameplay::kTrainMiner);
+  EXPECT_TRUE(Board().IsShown());
+  EXPECT_TRUE(Overlay().HandLeft().IsActive());
+  EXPECT_FALSE(IsOrderOpen(ATTACK));
+}
+
 TEST_F(FirstBattleTest, TheHandsPointAtTheirButtonsAtEveryScreenShape) {
   const std::pair<const char*, Vec2> screens[] = {
       {"16:9", {1920, 1080}}, {"20:9", {2400, 1080}}, {"4:3", {1440, 1080}}, {"18.5:9", {2960, 1440}}};
@@ -134,11 +146,13 @@ TEST_F(FirstBattleTest, TheHandsPointAtTheirButtonsAtEveryScreenShape) {
   constexpr auto kLeft = &NewTutorialManager::UpdateHandLeftPos;
   constexpr auto kRight = &NewTutorialManager::UpdateHandRightPos;
   // In order; a place that is no place leaves the hand where it was.
-  const std::tuple<Move, int, const char*> moves[] = {
-      {kLeft, hand_place::kMiner, "train_MINER"},      {kLeft, hand_place::kSwordsman, "train_SWORD"},
-      {kLeft, 3, "train_SWORD"},                       {kRight, -1, "order_attack"},
-      {kRight, hand_place::kRetreat, "order_retreat"}, {kRight, hand_place::kDefend, "order_defend"},
-      {kRight, 0, "order_defend"}};
+  const std::tuple<Move, int, const char*> moves[] = {{kLeft, hand_place::kMiner, "train_MINER"},
+                                                      {kLeft, hand_place::kSwordsman, "train_SWORD"},
+                                                      {kLeft, 3, "train_SWORD"},
+                                                      {kRight, -1, "order_attack"},
+                                                      {kRight, hand_place::kRetreat, "order_retreat"},
+                                                      {kRight, hand_place::kDefend, "order_defend"},
+                                                      {kRight, 0, "order_defend"}};
   for (const auto& [shape, size] : screens) {
     Service<Screen>().size = size;
     StartLesson();

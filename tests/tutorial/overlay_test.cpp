@@ -1,9 +1,9 @@
+#include "lesson_test.h"
 #include "tutorial/overlay/anim_box_tuto.h"
 #include "tutorial/overlay/game_ui_tutorial.h"
 #include "tutorial/overlay/pointing_hand.h"
 #include "tutorial/overlay/spotlight.h"
 #include "tutorial/overlay/typed_text.h"
-#include "lesson_test.h"
 
 namespace sf {
 namespace {

@@ -1,6 +1,6 @@
+#include "lesson_test.h"
 #include "tutorial/lessons/new_tutorial_retreat.h"
 #include "tutorial/overlay/pointing_hand.h"
-#include "lesson_test.h"
 
 namespace sf {
 namespace {

@@ -9,8 +9,7 @@
 #include "foundation/util/lists.h"
 #include "playtest/bot/menu_steps.h"
 #include "playtest/bot/strategy.h"
-#include "tutorial/overlay/new_tutorial_manager.h"
-#include "tutorial/overlay/pointing_hand.h"
+#include "playtest/screen.h"
 
 namespace sf::playtest {
 namespace {
@@ -50,11 +49,11 @@ class BattleBot {
     return outlook;
   }
 
-  /// A lesson's hand shows which kind it wants.
+  /// A lesson's hand shows which kind it wants: the hand is as small as a point, on its fingertip.
   const TrainButton* PointedTrainButton() const {
-    const NewTutorialManager* lessons = NewTutorialManager::Instance();
-    if (!lessons || !lessons->HandLeft().IsActiveInTree()) return nullptr;
-    const Vec2 fingertip = lessons->HandLeft().Fingertip();
+    const std::vector<Node*> hands = ShownNodes("hand_left");
+    if (hands.empty()) return nullptr;
+    const Vec2 fingertip = dynamic_cast<Widget&>(*hands.front()).Center();
     for (TrainButton* button : trainButtons_) {
       if (button->Bounds().Contains(fingertip)) return button;
     }

@@ -13,8 +13,8 @@ constexpr double kPatience = 120;
 
 /// The buttons that lead on without an advert or a purchase, the most wanted first.
 constexpr const char* kWaysOn[] = {
-    "PopupEndgameLandscape/claim", "PopupEndgameLandscape/continue", "btn_no_thanks", "btn_ok", "story_end_home",
-    "HomeManager/campaign",        "SelecLevelManager/battle",       "close"};
+    "PopupEndgameLandscape/claim", "PopupEndgameLandscape/continue", "btn_no_thanks",  "btn_ok",
+    "HomeManager/campaign",        "SelecLevelManager/battle",       "story_end_home", "close"};
 
 /// Heads for the next battle, closing whatever is in the way, until `hasArrived` holds.
 void MoveOnUntil(Driver& driver, std::string_view goal, const std::function<bool()>& hasArrived) {

@@ -1,8 +1,13 @@
-// The script lines that begin and end a battle without playing it.
+// The script lines that begin and end a battle without playing it, and look at the army in it.
 
 #include "playtest/battles.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/director/game_manager.h"
+#include "battle/director/unit_manager.h"
+#include "battle/unit/unit_base.h"
 #include "playtest/script/words.h"
 
 namespace sf::playtest {
@@ -38,6 +43,21 @@ const ScriptCommand kDecide("decide", [](Driver& driver, Words words) {
   }
   std::invoke(outcomes.at(words[0]), Battle());
   driver.UntilNode("PopupEndgameLandscape");
+});
+
+/// Whether the player fields a soldier of a kind with a stat at a value, rounded: how a script sees that an upgrade,
+/// a talent or a skin has reached the battle.
+const ScriptCondition kSoldier("soldier", [](Driver&, Words words) {
+  constexpr char kForm[] = "soldier SWORD|ARCHER|... health|damage VALUE";
+  RequireWords(words, 3, 3, kForm);
+  const std::optional<UnitType> type = EnumFromName<UnitType>(words[0]);
+  if (!type || (words[1] != "health" && words[1] != "damage")) throw UsageError(fmt::format("The form is: {}", kForm));
+  const float value = ReadNumber(words[2]);
+  if (!GameManager::Instance()) return false;
+  return std::ranges::any_of(Battle().Side(false).units, [&](const UnitBase* unit) {
+    const float stat = words[1] == "health" ? unit->healthMax : unit->damage;
+    return unit->type == *type && unit->IsStanding() && std::round(stat) == std::round(value);
+  });
 });
 
 }  // namespace

@@ -90,9 +90,7 @@ void TutorialGameplay::StepTrainMiner() {
 }
 
 void TutorialGameplay::OnTrainMiner() {
-  Overlay().UpdateTutorialBoardMessageContent(GameLanguage::Get("tut_gameplay_1", currentMiner_, kTargetMiner));
-  if (currentMiner_ < kTargetMiner || std::exchange(blockTrainMiner_, true)) return;
-  CloseStep(Overlay().HandLeft(), kPauseBetweenTrainSteps, &TutorialGameplay::StepTrainSwordsman);
+  OnCounted("tut_gameplay_1", currentMiner_, kTargetMiner, blockTrainMiner_, &TutorialGameplay::StepTrainSwordsman);
 }
 
 void TutorialGameplay::StepTrainSwordsman() {
@@ -102,10 +100,15 @@ void TutorialGameplay::StepTrainSwordsman() {
 }
 
 void TutorialGameplay::OnTrainSwordsman() {
-  Overlay().UpdateTutorialBoardMessageContent(
-      GameLanguage::Get("tut_gameplay_2", currentSwordsman_, kTargetSwordsman));
-  if (currentSwordsman_ < kTargetSwordsman || std::exchange(blockTrainSwordsman_, true)) return;
-  CloseStep(Overlay().HandLeft(), kPauseBetweenTrainSteps, &TutorialGameplay::StepOrderAttack);
+  OnCounted("tut_gameplay_2", currentSwordsman_, kTargetSwordsman, blockTrainSwordsman_,
+            &TutorialGameplay::StepOrderAttack);
+}
+
+void TutorialGameplay::OnCounted(const char* textKey, int count, int target, bool& isReached,
+                                 void (TutorialGameplay::*next)()) {
+  Overlay().UpdateTutorialBoardMessageContent(GameLanguage::Get(textKey, count, target));
+  if (count < target || std::exchange(isReached, true)) return;
+  CloseStep(Overlay().HandLeft(), kPauseBetweenTrainSteps, next);
 }
 
 void TutorialGameplay::StepOrderAttack() {

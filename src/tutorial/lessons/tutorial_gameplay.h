@@ -46,6 +46,8 @@ class TutorialGameplay : public Singleton<TutorialGameplay> {
   void OpenStep(int step, std::string text);
   /// Moves the left hand to a train button, and shows it a moment after the board.
   void PointLeftHand(int place);
+  /// One more tap counted towards a target; the first time the target is reached, the step closes.
+  void OnCounted(const char* textKey, int count, int target, bool& isReached, void (TutorialGameplay::*next)());
   /// The step is answered: the board and the step's hand go, and after a pause the next step comes.
   void CloseStep(PointingHand& hand, float pause, void (TutorialGameplay::*next)());
   /// A wrong tap: the refusal sound and a throb of the board.

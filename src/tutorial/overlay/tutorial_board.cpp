@@ -14,7 +14,6 @@ constexpr float kMentionScale = 1.1f;
 constexpr float kMentionSeconds = 0.1f;
 /// Out and back twice.
 constexpr int kMentionPasses = 4;
-constexpr float kBoardTypingSeconds = 0.02f;
 
 /// Below the timer, clear of the counters and the buttons of the top corners.
 constexpr float kBoardTop = 118;
@@ -50,7 +49,7 @@ TutorialBoard::TutorialBoard() {
   SetActive(false);
 }
 
-void TutorialBoard::TypeContent(std::string text) { text_->Type(std::move(text), kBoardTypingSeconds); }
+void TutorialBoard::TypeContent(std::string text) { text_->Type(std::move(text)); }
 
 void TutorialBoard::SetContent(std::string text) {
   text_->Type(std::move(text));
@@ -84,9 +83,9 @@ void TutorialBoard::Mention() {
   isMentioning_ = true;
   motion_.Complete();
   scale = Vec2(1);
-  motion_ = ScaleTo(kMentionScale, kMentionSeconds)
-                .Loops(kMentionPasses, LoopMode::Yoyo)
-                .OnComplete([this] { isMentioning_ = false; });
+  motion_ = ScaleTo(kMentionScale, kMentionSeconds).Loops(kMentionPasses, LoopMode::Yoyo).OnComplete([this] {
+    isMentioning_ = false;
+  });
 }
 
 }  // namespace sf

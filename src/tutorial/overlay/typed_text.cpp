@@ -1,8 +1,8 @@
 #include "tutorial/overlay/typed_text.h"
 
 #include "engine/render/text.h"
-#include "foundation/kit/palette.h"
 #include "engine/ui/view.h"
+#include "foundation/kit/palette.h"
 
 namespace sf {
 namespace {
