@@ -10,12 +10,11 @@
 #include "battle_ui/notices/level_message.h"
 #include "engine/platform/input.h"
 #include "engine/ui/inspect.h"
-#include "engine/platform/temporary_folder.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "foundation/game_data.h"
 #include "foundation/storage/keys.h"
-#include "support/virtual_display.h"
+#include "support/window_sandbox.h"
 
 namespace sf {
 namespace {
@@ -203,10 +202,7 @@ std::vector<Player::Step> PlayABattle(Seen& seen, Player*& player) {
 }
 
 TEST(BattleWindow, DragFlingZoomTapAndTheOrderBoardWorkWithARealMouse) {
-  const TemporaryFolder userData;
-  setenv("XDG_DATA_HOME", userData.Path().c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const VirtualDisplay display;
+  const WindowSandbox sandbox;
 
   Seen seen;
   Player* player = nullptr;

@@ -4,18 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/frame_pacer.h"
-#include "engine/platform/temporary_folder.h"
 #include "engine/ui/view.h"
-#include "support/virtual_display.h"
+#include "support/window_sandbox.h"
 
 namespace sf {
 namespace {
 
 TEST(Window, ARealClickPressesAButtonAfterAResize) {
-  const TemporaryFolder userData;
-  setenv("XDG_DATA_HOME", userData.Path().c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const VirtualDisplay display;
+  const WindowSandbox sandbox;
 
   Vec2 sizeWhenTapped;
   const int exitCode = RunInWindow("Clickme", [&](Engine& engine) {
@@ -33,7 +29,7 @@ TEST(Window, ARealClickPressesAButtonAfterAResize) {
   });
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(sizeWhenTapped, Vec2(800, 360));
-  EXPECT_TRUE(std::filesystem::exists(userData.Path() / "Clickme/save.db"));
+  EXPECT_TRUE(std::filesystem::exists(sandbox.UserData() / "Clickme/save.db"));
 }
 
 TEST(FramePacer, KeepsSixtyStepsASecondOnAnyDisplayAndForgetsALongStall) {

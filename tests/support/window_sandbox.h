@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/platform/temporary_folder.h"
+
 namespace sf {
 
 /// An X server of its own, which DISPLAY names for as long as this lives.
@@ -30,6 +32,25 @@ class VirtualDisplay {
  private:
   std::FILE* server_;
   pid_t process_ = 0;
+};
+
+/// All that a game in a real window needs in a test: a display of its own, a silent sound card, and a fresh folder
+/// for the user's data.
+class WindowSandbox {
+ public:
+  WindowSandbox() {
+    setenv("XDG_DATA_HOME", userData_.Path().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  ~WindowSandbox() {
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("XDG_DATA_HOME");
+  }
+  const std::filesystem::path& UserData() const { return userData_.Path(); }
+
+ private:
+  TemporaryFolder userData_;
+  VirtualDisplay display_;
 };
 
 }  // namespace sf
