@@ -11,7 +11,7 @@ namespace {
 
 /// Above the HUD's trays, so that each box stands over its control.
 constexpr float kBoxRestY = -335;
-const Vec2 kBoxSize{150, 190};
+const Vec2 kBoxSize{128, 172};
 /// From the screen's right edge to the middle of the defend and attack buttons.
 constexpr float kDefendFromRight = 338;
 constexpr float kAttackFromRight = 187;
