@@ -29,6 +29,8 @@ constexpr int kSupportGiants = 3;
 constexpr float kGiantSeconds = 1;
 /// How far from the player's portal the giants come through.
 constexpr float kPortalReach = 3.1f;
+/// Real seconds after which the lesson shows, whether or not the camera has come to the statue.
+constexpr float kLongestStopSeconds = 1.2f;
 /// The hand's fingertip, a little into the button that it points at.
 const Vec2 kHandIntoButton{0, 40};
 
@@ -107,11 +109,14 @@ void StoryIntro::StopForLesson(Lesson lesson) {
   ScreenMngr::Instance()->Lock();
   Battle().isPlaying = false;
   ScreenMngr::Instance()->MoveToMyGoal(Guarded(this, [this, lesson] { OnLessonStop(lesson); }));
+  // The camera moves on game time: should a message pause the battle meanwhile, the lesson still comes, on real time,
+  // so that its overlay never lies over the message without a way on.
+  AfterReal(kLongestStopSeconds, [this, lesson] { OnLessonStop(lesson); });
 }
 
 void StoryIntro::OnLessonStop(Lesson lesson) {
-  if (!isLessonUp_) return;
-  tutBooster_->FadeTo(1, 0.25f);
+  if (!isLessonUp_ || pointedAt_) return;
+  tutBooster_->FadeTo(1, 0.25f).RealTime();
   if (lesson == Lesson::Giant) Prefs().SetInt(Format(kSupportGiantKey, supportLevel_), 1);
   PointAt(buttonBooster_, lesson == Lesson::Giant ? "tut_support_giant" : "tut_booster_switch");
 }

@@ -101,7 +101,10 @@ void StoryIntro::OpenStory(int id) {
 }
 
 void StoryIntro::Update() {
-  if (isLessonUp_) PlaceLessonButtons();
+  if (!isLessonUp_) return;
+  // A message answered meanwhile lets the battle go on; the lesson holds it until its last button.
+  Battle().isPlaying = false;
+  PlaceLessonButtons();
 }
 
 bool StoryIntro::IsStoryShown() const { return container_->IsActive(); }

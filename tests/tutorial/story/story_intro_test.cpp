@@ -182,6 +182,23 @@ TEST_F(StoryIntroTest, TheBoosterLessonNeverHoldsADecidedBattle) {
   EXPECT_FALSE(Battle().isPlaying);
 }
 
+TEST_F(StoryIntroTest, APauseOnTheWayToTheStatueNeitherHidesTheLessonNorLetsTheBattleRunUnderIt) {
+  StartStory(2);
+  Tap("ok");
+  BattleEvents().EvtShowTutorialBooster();
+  // A message pauses the battle before the camera has reached the statue.
+  Battle().PauseGame();
+  ASSERT_TRUE(RunUntil([] { return Reachable("lesson_boosters"); }, 2));
+  // Its answer sets the battle going, but the lesson holds it.
+  Battle().ContinueGame();
+  Step();
+  EXPECT_FALSE(Battle().isPlaying);
+  Tap("lesson_boosters");
+  Tap("lesson_elite");
+  Tap("lesson_attack");
+  EXPECT_TRUE(Battle().isPlaying);
+}
+
 TEST_F(StoryIntroTest, OnlyTheStoryBattleOfTheThirdLevelTeachesBoosters) {
   // The endless level that shares the id.
   Level endless = *Tables().Level(2);
