@@ -101,10 +101,9 @@ void StoryIntro::OpenStory(int id) {
 }
 
 void StoryIntro::Update() {
-  if (!isLessonUp_) return;
-  // A message answered meanwhile lets the battle go on; the lesson holds it until its last button.
-  Battle().isPlaying = false;
-  PlaceLessonButtons();
+  // A message answered meanwhile lets the battle go on; a lesson holds it until its last button.
+  if (isLessonUp_ || tutorialGameplay_->IsActive()) Battle().isPlaying = false;
+  if (isLessonUp_) PlaceLessonButtons();
 }
 
 bool StoryIntro::IsStoryShown() const { return container_->IsActive(); }
