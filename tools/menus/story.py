@@ -233,7 +233,7 @@ def broken_statue(p):
     shadow(p, 0, 0, 150)
     plinth(p, ("#d9d2e2", "#9a92ae", "#6a6282"))
     p.path("M-40 -104 L-30 -130 L-10 -122 L4 -140 L22 -118 L40 -104 Z", ("#d9d2e2", "#9a92ae"), ink=5)
-    with p.at(112, -16, 84, 0.62):
+    with p.at(118, -16, 84, 0.72):
         stone_king(p, ("#d9d2e2", "#9a92ae", "#6a6282"), sword_up=False)
     for x, y, r in ((-120, -6, 14), (96, -8, 10), (230, -10, 16), (60, -4, 8)):
         p.path(polygon([(x - r, y), (x - r * 0.4, y - r * 1.2), (x + r, y - r * 0.6), (x + r * 0.8, y)]),
@@ -267,8 +267,9 @@ def page_2(p):
                 props.flowers(p, rng, "#4a7030", rng.choice(("#ffffff", "#ffd84a", "#ff8aa8")))
     with p.at(130, 610, scale=0.85):
         broken_statue(p)
-    for x, y, r in ((110, 470, 40), (140, 420, 56), (100, 360, 70)):
-        p.disc(x, y, r, "#9a92ae40", ink=0)
+    # Smoke still rises from the ruin.
+    for x, y, r, alpha in ((126, 500, 22, "a0"), (140, 462, 30, "88"), (124, 418, 38, "70"), (146, 368, 46, "50")):
+        p.disc(x, y, r, "#6a6282" + alpha, ink=0)
     # The survivors, and the chip of the old stone that glows in the miner's hand.
     soldier(p, 560, 690, 1.0, BLUE, "sword", 1, 1.0)
     soldier(p, 660, 650, 0.92, BLUE, "miner", 1, 1.0, "carry")
