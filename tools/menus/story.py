@@ -164,6 +164,18 @@ def tufts(p, rng, top, bottom, color, count=40):
                 props.tuft(p, rng, color)
 
 
+def clouds(p, rng, places, colors):
+    for x, y, size in places:
+        with p.at(x, y, scale=size), bare(p):
+            landscape.cloud(p, rng, colors)
+
+
+def mountains(p, rng, places, colors, cap, y=440):
+    for x, size in places:
+        with p.at(x, y, scale=size), bare(p):
+            landscape.mountain(p, rng, colors, cap)
+
+
 def frame(p):
     p.rect(3, 3, 994, 744, "none", 24, ink=8)
 
@@ -194,7 +206,7 @@ def page_1(p):
         p.flat("M-64 -250 L-40 -250 L-30 -226 L-62 -226 Z M40 -250 L64 -250 L62 -226 L30 -226 Z", "#ff5a48")
         p.glow(-48, -238, 40, "#ff5a48", 0.7)
         p.glow(48, -238, 40, "#ff5a48", 0.7)
-        p.flat("M-70 -316 L-70 -366 L-40 -336 L-14 -392 L14 -392 L40 -336 L70 -366 L70 -316 Z",
+        p.flat("M-74 -282 L-74 -332 L-42 -302 L-14 -358 L14 -358 L42 -302 L74 -332 L74 -282 Z",
                ("#8c6a3a", "#5a4426"))
         p.flat("M-30 -180 L-10 -150 L-26 -120 L-6 -90", "none")
         p.line("M-20 -190 L-4 -160 L-18 -128 L2 -96", "#1b162680", 5)
@@ -235,14 +247,8 @@ def page_2(p):
     with p.at(720, 430, scale=0.9):
         with bare(p):
             landscape.sun(p, "#fff6d0", "#ffd89a")
-    for x, y, s in ((160, 120, 0.55), (560, 80, 0.45), (880, 190, 0.5)):
-        with p.at(x, y, scale=s):
-            with bare(p):
-                landscape.cloud(p, rng, ("#fff4e8c0", "#ffd8c060"))
-    for x, s in ((120, 0.5), (520, 0.42), (900, 0.55)):
-        with p.at(x, 440, scale=s):
-            with bare(p):
-                landscape.mountain(p, rng, ("#8a6a9c", "#c08aa8"), "#f4e6f0")
+    clouds(p, rng, ((160, 120, 0.55), (560, 80, 0.45), (880, 190, 0.5)), ("#fff4e8c0", "#ffd8c060"))
+    mountains(p, rng, ((120, 0.5), (520, 0.42), (900, 0.55)), ("#8a6a9c", "#c08aa8"), "#f4e6f0")
     hills(p, rng, 455, 70, ("#7a9a5a", "#4e7040"))
     # The bandits' idol on the hill ahead, with its red flag.
     with p.at(850, 458, scale=0.5):
@@ -278,10 +284,7 @@ def page_endless(p):
     sky(p, ("#20204a", "#4a3a7a", "#9a5a8a", "#f0a07a"))
     for _ in range(50):
         p.disc(rng.uniform(0, 1000), rng.uniform(0, 260), rng.uniform(1, 2.4), WHITE + rng.choice(("50", "a0")), ink=0)
-    for x, s in ((200, 0.5), (640, 0.62), (960, 0.45)):
-        with p.at(x, 400, scale=s):
-            with bare(p):
-                landscape.mountain(p, rng, ("#4a3c70", "#7a5a8a"), "#c0a8d0")
+    mountains(p, rng, ((200, 0.5), (640, 0.62), (960, 0.45)), ("#4a3c70", "#7a5a8a"), "#c0a8d0", y=400)
     hills(p, rng, 420, 40, ("#5a4a7a", "#3c3258"))
     # The road narrows to a point in the fog.
     p.flat("M200 760 Q420 560 500 420 L520 420 Q620 560 880 760 Z", ("#b8a27a", "#e8d29a"))
@@ -343,14 +346,8 @@ def page_ending(p):
                             (700 * math.cos(a + 0.09), 700 * math.sin(a + 0.09))]), "#ffffff22")
         with bare(p):
             landscape.sun(p, "#fff8d8", "#ffe8a0")
-    for x, y, s in ((140, 110, 0.6), (820, 90, 0.55)):
-        with p.at(x, y, scale=s):
-            with bare(p):
-                landscape.cloud(p, rng, ("#ffffffe0", "#e8f0ff90"))
-    for x, s in ((80, 0.5), (420, 0.4), (960, 0.55)):
-        with p.at(x, 440, scale=s):
-            with bare(p):
-                landscape.mountain(p, rng, ("#6a8ac0", "#a8c8e8"), "#ffffff")
+    clouds(p, rng, ((140, 110, 0.6), (820, 90, 0.55)), ("#ffffffe0", "#e8f0ff90"))
+    mountains(p, rng, ((80, 0.5), (420, 0.4), (960, 0.55)), ("#6a8ac0", "#a8c8e8"), "#ffffff")
     hills(p, rng, 450, 60, ("#7ab05a", "#4e8040"))
     firs(p, rng, 462, "#3a6a34", 24, (0.45, 0.7))
     p.flat("M-10 520 Q300 490 600 515 Q850 530 1010 505 L1010 760 L-10 760 Z", ("#a8d060", "#68a040"))

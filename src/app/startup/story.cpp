@@ -11,6 +11,7 @@ namespace sf {
 
 void StartStoryScreens(Node& owner) {
   Engine::Current().sceneLoaded.Connect(&owner, [](const std::string& scene) {
+    // Only a battle has the events that the story listens to.
     if (scene == Const::SCENE_GAME && GameEventManager::Instance()) Engine::Current().Scene().Add<StoryIntro>();
     if (scene == Const::SCENE_SELECTLEVEL) Engine::Current().Scene().Add<TutorialEndless>();
   });

@@ -1,10 +1,15 @@
 #include "battle/commanders/player_control.h"
+#include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "engine/platform/store.h"
 #include "foundation/game_data.h"
 #include "foundation/storage/keys.h"
 #include "playtest/battles.h"
 #include "playtest/tour.h"
+#include "tutorial/overlay/game_ui_tutorial.h"
+#include "tutorial/story/older/booster_tutorials.h"
+#include "tutorial/story/older/first_battle_tutorials.h"
+#include "tutorial/story/older/other_tutorials.h"
 #include "tutorial/story/story_intro.h"
 #include "tutorial/story/tutorial_endless.h"
 
@@ -102,7 +107,7 @@ const Sheet kEndless("TutorialEndless", [](Tour& tour) {
   tour.Tap("story_skip");
   ShotSoon(tour, {}, 0.5f);
   PlayerData::Instance()->SetHighestEndlessLevel(10000);
-  tour.Tap("endless_go");
+  tour.Tap("endless_story_go");
   ShotSoon(tour, "coming-soon");
 });
 
@@ -116,6 +121,78 @@ const Sheet kStoryEnd("PopupStoryEnd", [](Tour& tour) {
   tour.Tap("btn_no_thanks");
   tour.UntilNode("PopupStoryEnd");
   ShotSoon(tour, {}, 2);
+});
+
+template <class T>
+T& Place() {
+  T& tutorial = *Scene().Add<T>();
+  return tutorial;
+}
+
+void TrainWithGold(Tour& tour, UnitType type, int times) {
+  for (int i = 0; i < times; ++i) {
+    PlayerControl::Instance()->AddGold(Commander::CostOf(type));
+    tour.Tap(Format("train_{0}", NameOf(type)));
+  }
+}
+
+/// The older family that no scene holds any more, placed into an arena one by one.
+const Sheet kOlder("OlderTutorials", [](Tour& tour) {
+  Prefs().SetInt("TUTORIAL_BOOSTER", 1);
+  EnterArena(tour, 5);
+  auto& miner = Place<TutorialMiner>();
+  ShotSoon(tour, "miner-board");
+  tour.Tap("board_ok");
+  ShotSoon(tour, "miner-spotlight");
+  TrainWithGold(tour, UnitType::MINER, 4);
+  tour.Until("the troops' board", [&] { return miner.Step() == 4; });
+  tour.Tap("board_ok");
+  TrainWithGold(tour, UnitType::SWORD, 8);
+  tour.Until("the attack's board", [&] { return miner.Step() == 7; });
+  tour.Tap("board_ok");
+  ShotSoon(tour, "miner-attack");
+  tour.Tap("order_attack");
+  miner.Destroy();
+
+  EnterArena(tour, 5);
+  Place<TutorialLevel1Lanscape>();
+  ShotSoon(tour, "level1-panel");
+
+  EnterArena(tour, 5);
+  for (Powerup& booster : DataManager::Instance()->powerup_data.Powerups) booster.SetAmount(2);
+  auto& booster = Place<TutorialBooster>();
+  tour.Step(2);
+  BattleEvents().EvtGoalGetHIt();
+  ShotSoon(tour, "booster-board");
+  tour.Tap("board_ok");
+  tour.Tap("switch");
+  ShotSoon(tour, "booster-list");
+  BattleEvents().EvtUseBooster();
+  tour.Until("the counter-attack's board", [&] { return booster.Step() == 6; });
+  tour.Tap("board_ok");
+  ShotSoon(tour, "booster-attack");
+  tour.Tap("order_attack");
+  booster.Destroy();
+
+  EnterArena(tour, 5);
+  Place<TutotiaLv2Lanscape>();
+  tour.Step(2);
+  BattleEvents().EvtGoalGetHIt();
+  ShotSoon(tour, "level2-panel");
+
+  EnterArena(tour, 5);
+  Place<TutorialRetreat>().Step1();
+  ShotSoon(tour, "retreat");
+  tour.Tap("retreat_ok");
+
+  Place<TutorialMiniMap>();
+  ShotSoon(tour, "minimap");
+  tour.Tap("minimap_ok");
+  tour.Tap("minimap_go");
+
+  Place<TutorialUpgrade>();
+  ShotSoon(tour, "upgrade");
+  tour.Tap("board_ok");
 });
 
 }  // namespace

@@ -52,14 +52,15 @@ ui::ViewOf<T> LessonButton(ui::ViewOf<T> button, const char* name, Handle<Widget
 ui::View StoryIntro::BuildBoosterLesson() {
   auto board = ui::Make<TutorialBoard>().Bind(lessonBoard_);
   // The booster tray, as the HUD would show it, with only the booster of the lesson in it.
-  auto tray = Tray(ui::Row(LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/12", "home_booster_12_name").Width(300),
-                                        "lesson_elite", buttonCallElite_)
-                               .OnTap(this, &StoryIntro::OnUseBooster),
-                           LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/14", "story_call_giants").Width(220),
-                                        "lesson_giants", buttonCallGiant_)
-                               .OnTap(this, &StoryIntro::OnUseCallGiant)))
-                  .Bind(lessonTray_)
-                  .Hidden();
+  auto tray =
+      Tray(ui::Row(LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/12", "home_booster_12_name").Width(300),
+                                "lesson_elite", buttonCallElite_)
+                       .OnTap(this, &StoryIntro::OnUseBooster),
+                   LessonButton(ui::Make<CommandButton>(ui::Blue, "boosters/14", "story_call_giants").Width(220),
+                                "lesson_giants", buttonCallGiant_)
+                       .OnTap(this, &StoryIntro::OnUseCallGiant)))
+          .Bind(lessonTray_)
+          .Hidden();
   return ui::Solid(kDim.WithAlpha(0.55f))
       .Cover()
       .BlockTouches()
@@ -76,7 +77,8 @@ ui::View StoryIntro::BuildBoosterLesson() {
 }
 
 void StoryIntro::ShowTutorialBooster() {
-  if (Prefs().HasKey(kBoosterLessonKey)) return;
+  // An endless or challenge level may share the lesson's id; only the campaign's teaches.
+  if (Prefs().HasKey(kBoosterLessonKey) || !IsStoryBattle()) return;
   StopForLesson(Lesson::Booster);
 }
 

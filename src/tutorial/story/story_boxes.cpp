@@ -69,8 +69,8 @@ ui::View StoryIntro::BuildBoxes() {
 }
 
 std::vector<AnimBoxTuto*> StoryIntro::Boxes() const {
-  return {boxMiner_.Get(), boxSword_.Get(), boxGiant_.Get(), boxMage_.Get(), boxArcher_.Get(), boxAttack_.Get(),
-          boxDefense_.Get()};
+  return {boxMiner_.Get(),  boxSword_.Get(),  boxGiant_.Get(),  boxMage_.Get(),
+          boxArcher_.Get(), boxAttack_.Get(), boxDefense_.Get()};
 }
 
 void StoryIntro::ShowBoxes(const BoxLayout& layout) {

@@ -1,9 +1,9 @@
 #include "tutorial/story/story_intro.h"
 
 #include "battle/camera/screen_mngr.h"
+#include "battle/controls/unit_portrait.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
-#include "battle/controls/unit_portrait.h"
 #include "engine/core/log.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/kit/kit.h"
@@ -11,17 +11,13 @@
 #include "foundation/overlay/effect_ui_manager.h"
 #include "foundation/storage/keys.h"
 #include "tutorial/overlay/anim_box_tuto.h"
-#include "tutorial/overlay/typed_text.h"
+#include "tutorial/story/story_page.h"
 
 namespace sf {
 namespace {
 
 /// Story page n shows picture n - 1.
 constexpr std::array<const char*, 2> kStoryPictures{"story/page_1", "story/page_2"};
-const Vec2 kPictureSize{1000, 750};
-constexpr TextStyle kStoryStyle{.font = Font::Body, .size = 34, .lineHeight = 1.28f};
-/// The share of the way to the text's end that the page scrolls in a frame, while it types.
-constexpr float kScrollFollow = 0.1f;
 
 // The close button's press.
 constexpr float kPressScale = 1.125f;
@@ -57,10 +53,7 @@ StoryIntro::StoryIntro() : Singleton(Layer::kTutorial) {
   Append(BuildBoosterLesson());
   Append(BuildHowToPlay());
   Append(BuildStory());
-  tvContent_->onFinished.Connect(this, [this] {
-    btnSkip_->SetActive(false);
-    btnCloseObject_->SetActive(true);
-  });
+  page_->onGo.Connect(this, &StoryIntro::OnCloseStory);
 }
 
 void StoryIntro::Awake() {
@@ -74,24 +67,11 @@ void StoryIntro::Awake() {
 // --- Story pages
 
 ui::View StoryIntro::BuildStory() {
-  auto buttons = ui::Stack(ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &StoryIntro::OnSkip),
-                           ui::Button("story_continue").Name("story_continue").Bind(btnCloseObject_).Bind(btnNext_).OnTap(
-                               this, &StoryIntro::OnCloseStory))
-                     .Size(440, 160);
-  auto page = ui::Row(
-      ui::Stack(ui::Icon(kStoryPictures[0]).Fill().Bind(imgIntro_)).Size(kPictureSize.x, kPictureSize.y),
-      ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kStoryStyle).Tint(kPlum).Width(kFill).Align(kTopLeft).Name(
-                                                "story_text").Bind(tvContent_))
-                               .Fill()
-                               .Bind(scroll_))
-                     .Size(600, 580),
-                 std::move(buttons))
-          .Gap(26));
   return ui::Solid(kDim)
       .Cover()
       .BlockTouches()
       .Name("story_page")
-      .Holding(ui::Panel(std::move(page)).At(kCenter))
+      .Holding(ui::Panel(ui::Make<StoryPage>(kStoryPictures[0], "story_continue").Bind(page_)).At(kCenter))
       .Bind(container_)
       .Hidden();
 }
@@ -110,38 +90,33 @@ void StoryIntro::ShowSubStory(int id) {
 
 void StoryIntro::OpenStory(int id) {
   if (id >= 1 && id <= static_cast<int>(kStoryPictures.size())) {
-    imgIntro_->image = kStoryPictures[id - 1];
+    page_->SetPicture(kStoryPictures[id - 1]);
   } else {
     Log::Error("No picture for story page {0}", id);
   }
-  btnCloseObject_->SetActive(false);
-  btnSkip_->SetActive(true);
   container_->SetActive(true);
-  btnNext_->scale = Vec2(1);
+  page_->GoButton().scale = Vec2(1);
   id_ = id;
-  scroll_->ScrollTo(0);
-  tvContent_->Type(GameLanguage::Get(Format("tutorial_story_{0}", id)));
+  page_->Type(GameLanguage::Get(Format("tutorial_story_{0}", id)));
 }
 
 void StoryIntro::Update() {
-  if (container_->IsActive() && !tvContent_->IsShowingAll()) {
-    scroll_->ScrollTo(scroll_->Progress() + (1 - scroll_->Progress()) * kScrollFollow);
-  }
   if (isLessonUp_) PlaceLessonButtons();
 }
 
 bool StoryIntro::IsStoryShown() const { return container_->IsActive(); }
 
-void StoryIntro::OnSkip() { tvContent_->ShowAll(); }
+void StoryIntro::OnSkip() { page_->OnSkip(); }
 
 void StoryIntro::OnCloseStory() {
-  if (!container_->IsActive() || btnNext_->ignoresTouches) return;
-  btnNext_->ignoresTouches = true;
+  Widget& btnNext = page_->GoButton();
+  if (!container_->IsActive() || btnNext.ignoresTouches) return;
+  btnNext.ignoresTouches = true;
   Battle().ContinueGame();
   SoundManager::Instance()->PlaySfxNoRewind("ui/click");
-  btnNext_->ScaleTo(kPressScale, kPressSeconds).OnComplete([this] {
-    btnNext_->ScaleTo(1, kReleaseSeconds).OnComplete([this] {
-      btnNext_->ignoresTouches = false;
+  btnNext.ScaleTo(kPressScale, kPressSeconds).OnComplete([this, &btnNext] {
+    btnNext.ScaleTo(1, kReleaseSeconds).OnComplete([this, &btnNext] {
+      btnNext.ignoresTouches = false;
       container_->SetActive(false);
       // The opening battle is lost on purpose; once its last page is read, the campaign begins from its first level.
       if (Battle().IsOver()) return LoadScene(Const::SCENE_GAME);
@@ -159,11 +134,18 @@ ui::View StoryIntro::BuildHowToPlay() {
                        Advice(ui::Icon("hud/boosters", 170).At(kCenter), "how_to_play_boosters"),
                        Advice(ui::Icon("story/topple", 220).At(kCenter), "how_to_play_goal"))
                    .Gap(18);
-  auto panel = ui::Dialog("how_to_play_title",
-                          ui::Column(std::move(cards), ui::Button("btn_understood").Name("understood").OnTap(
-                                                           this, &StoryIntro::OnUnderstood))
-                              .Gap(30));
-  return ui::Solid(kDim).Cover().BlockTouches().Name("how_to_play").Holding(std::move(panel).At(kCenter)).Bind(tutorial_).Hidden();
+  auto panel =
+      ui::Dialog("how_to_play_title",
+                 ui::Column(std::move(cards),
+                            ui::Button("btn_understood").Name("understood").OnTap(this, &StoryIntro::OnUnderstood))
+                     .Gap(30));
+  return ui::Solid(kDim)
+      .Cover()
+      .BlockTouches()
+      .Name("how_to_play")
+      .Holding(std::move(panel).At(kCenter))
+      .Bind(tutorial_)
+      .Hidden();
 }
 
 void StoryIntro::ShowTutorial() {

@@ -7,9 +7,8 @@ namespace sf {
 
 class AnimBoxTuto;
 class PointingHand;
-class ScrollView;
+class StoryPage;
 class TutorialBoard;
-class TypedText;
 
 /// The story's overlay in a battle: the story pages, the how-to-play panel, the booster lesson of the third level, the
 /// support giants, the call for troops and the unit boxes that point at the first controls. It lies above the HUD and
@@ -91,12 +90,7 @@ class StoryIntro : public Singleton<StoryIntro, Canvas> {
 
   // The story page.
   Handle<Widget> container_;
-  Handle<Picture> imgIntro_;
-  Handle<TypedText> tvContent_;
-  Handle<ScrollView> scroll_;
-  Handle<Widget> btnSkip_;
-  Handle<Widget> btnCloseObject_;
-  Handle<Widget> btnNext_;
+  Handle<StoryPage> page_;
   int id_ = 0;
 
   Handle<Widget> tutorial_;

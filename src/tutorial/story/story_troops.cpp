@@ -21,18 +21,22 @@ int Target() { return AppConfig::Instance()->minSwordsmenNumberInL1; }
 }  // namespace
 
 ui::View StoryIntro::BuildTroopsCall() {
-  auto train = ui::Tappable(ui::Card(UnitPortrait(UnitType::SWORD, 170).Fill()).Size(170, 210).Background("ui/card_sky"),
-                            ui::Stack(ui::Icon("controls/count", 84), ui::Value("0").TextSize(36).At(kCenter).Bind(
-                                                                          trainCountText_))
-                                .Size(84)
-                                .CenterAt(kTopRight, {-6, 6})
-                                .Bind(unitCount_))
-                   .Name("call_train")
-                   .OnTap(this, &StoryIntro::TutorialTrainSwordman);
+  auto train =
+      ui::Tappable(
+          ui::Card(UnitPortrait(UnitType::SWORD, 170).Fill()).Size(170, 210).Background("ui/card_sky"),
+          ui::Stack(ui::Icon("controls/count", 84), ui::Value("0").TextSize(36).At(kCenter).Bind(trainCountText_))
+              .Size(84)
+              .CenterAt(kTopRight, {-6, 6})
+              .Bind(unitCount_))
+          .Name("call_train")
+          .OnTap(this, &StoryIntro::TutorialTrainSwordman);
   auto panel = ui::Panel(ui::Column(ui::Body().TextSize(40).Width(760).Align(kCenter).Bind(descriptionText_),
                                     ui::Stack(ui::Pulsing(std::move(train)).At(kCenter).Bind(tutorialCenter_),
-                                              ui::Button("btn_ok").Name("call_done").At(kCenter).Bind(tutorialButton_).OnTap(
-                                                  this, &StoryIntro::OnTroopsReady))
+                                              ui::Button("btn_ok")
+                                                  .Name("call_done")
+                                                  .At(kCenter)
+                                                  .Bind(tutorialButton_)
+                                                  .OnTap(this, &StoryIntro::OnTroopsReady))
                                         .Size(400, 240))
                              .Gap(24)
                              .Align(kTop));

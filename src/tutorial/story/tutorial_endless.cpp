@@ -11,47 +11,24 @@
 #include "home/home_events.h"
 #include "home/menu_state.h"
 #include "online/analytics/global_event_manager.h"
-#include "tutorial/overlay/typed_text.h"
+#include "tutorial/story/story_page.h"
 
 namespace sf {
-namespace {
-
-constexpr TextStyle kPageStyle{.font = Font::Body, .size = 34, .lineHeight = 1.28f};
-/// The share of the way to the text's end that the page scrolls in a frame, while it types.
-constexpr float kScrollFollow = 0.1f;
-
-}  // namespace
 
 TutorialEndless::TutorialEndless() : Singleton(Layer::kTutorial) {
   name = "TutorialEndless";
   size = {kFill, kFill};
-  auto buttons = ui::Stack(ui::Button("story_skip", ui::Blue).Name("story_skip").Bind(btnSkip_).OnTap(this, &TutorialEndless::OnSKip),
-                           ui::Button("endless_story_go").Name("endless_go").Bind(btnGoCampaign_).OnTap(
-                               this, &TutorialEndless::OnCampaignClick))
-                     .Size(440, 160);
-  auto page = ui::Row(ui::Icon("story/endless").Size(1000, 750),
-                      ui::Column(ui::Paper(ui::ScrollColumn(ui::Make<TypedText>(kPageStyle)
-                                                                .Tint(kPlum)
-                                                                .Width(kFill)
-                                                                .Align(kTopLeft)
-                                                                .Name("story_text")
-                                                                .Bind(tvContent_))
-                                               .Fill()
-                                               .Bind(scroll_))
-                                     .Size(600, 560),
-                                 std::move(buttons))
-                          .Gap(26));
   Append(ui::Solid(kDim)
              .Cover()
              .BlockTouches()
              .Name("endless_story")
-             .Holding(ui::Dialog("endless_story_title", std::move(page), this, &TutorialEndless::OnClose).At(kCenter, {0, 30}))
+             .Holding(ui::Dialog("endless_story_title",
+                                 ui::Make<StoryPage>("story/endless", "endless_story_go").Bind(page_), this,
+                                 &TutorialEndless::OnClose)
+                          .At(kCenter, {0, 30}))
              .Bind(tutEndlessStory_)
              .Hidden());
-  tvContent_->onFinished.Connect(this, [this] {
-    btnSkip_->SetActive(false);
-    btnGoCampaign_->SetActive(true);
-  });
+  page_->onGo.Connect(this, &TutorialEndless::OnCampaignClick);
 }
 
 void TutorialEndless::Awake() { HomeEvents().ShowEndlessStory.Connect(this, &TutorialEndless::ShowStory); }
@@ -61,18 +38,9 @@ void TutorialEndless::ShowStory() {
   AnimText();
 }
 
-void TutorialEndless::AnimText() {
-  btnGoCampaign_->SetActive(false);
-  btnSkip_->SetActive(true);
-  scroll_->ScrollTo(0);
-  tvContent_->Type(GameLanguage::Get("tutorial_story_4"));
-}
+void TutorialEndless::AnimText() { page_->Type(GameLanguage::Get("tutorial_story_4")); }
 
-void TutorialEndless::Update() {
-  if (!tvContent_->IsShowingAll()) scroll_->ScrollTo(scroll_->Progress() + (1 - scroll_->Progress()) * kScrollFollow);
-}
-
-void TutorialEndless::OnSKip() { tvContent_->ShowAll(); }
+void TutorialEndless::OnSKip() { page_->OnSkip(); }
 
 void TutorialEndless::OnCampaignClick() {
   DailyChallengesDataManager& challenges = *DailyChallengesDataManager::Instance();
@@ -92,7 +60,7 @@ void TutorialEndless::OnCampaignClick() {
 
 void TutorialEndless::OnClose() {
   PlayClick();
-  tvContent_->ShowAll();
+  page_->OnSkip();
   tutEndlessStory_->SetActive(false);
   ShowCurrencyHud(true);
 }

@@ -4,8 +4,7 @@
 
 namespace sf {
 
-class ScrollView;
-class TypedText;
+class StoryPage;
 
 /// The campaign map's way into endless mode: a page of the story, typed letter by letter, whose button starts the run
 /// at the player's highest endless level.
@@ -24,13 +23,9 @@ class TutorialEndless : public Singleton<TutorialEndless, Canvas> {
  private:
   void Awake() override;
   void AnimText();
-  void Update() override;
 
   Handle<Widget> tutEndlessStory_;
-  Handle<Widget> btnGoCampaign_;
-  Handle<Widget> btnSkip_;
-  Handle<TypedText> tvContent_;
-  Handle<ScrollView> scroll_;
+  Handle<StoryPage> page_;
 };
 
 }  // namespace sf

@@ -1,3 +1,4 @@
+#include "tutorial/story/story_intro.h"
 #include "battle/camera/screen_mngr.h"
 #include "battle_ui/hud/bottom_bar.h"
 #include "engine/core/format.h"
@@ -5,7 +6,6 @@
 #include "online/analytics/global_event_manager.h"
 #include "support/hud_test.h"
 #include "tutorial/overlay/typed_text.h"
-#include "tutorial/story/story_intro.h"
 
 namespace sf {
 namespace {
@@ -87,6 +87,29 @@ TEST_F(StoryIntroTest, TheFirstPageWaitsForTheCurtainAndLeavesTheBoxesOfTheFirst
   EXPECT_FALSE(Scene().Find<Widget>("box_MINER")->IsActive());
 }
 
+TEST_F(StoryIntroTest, TheOpeningBattleIsLostToTheSecondPageWhichLeadsToTheFirstLevel) {
+  Prefs().DeleteKey(Sync::FIRSTTIMEOPPEN);
+  State().SetMode(PLAY_MODE::SPECIAL_LEVEL);
+  State().SetStatus(PLAYER_STATUS::PLAYING_STORY);
+  LoadBattle();
+  ASSERT_TRUE(RunUntil([] { return Story().IsStoryShown(); }, 3));
+  EXPECT_EQ(Story().Id(), 1);
+  Tap("story_skip");
+  Tap("story_continue");
+  EXPECT_FALSE(Story().IsStoryShown());
+
+  Battle().Lose();
+  ASSERT_TRUE(RunUntil([] { return Story().IsStoryShown() && Story().Id() == 2; }, 10));
+  EXPECT_TRUE(State().CheckStatus(PLAYER_STATUS::PLAYING_STORY) && State().CheckMode(PLAY_MODE::PVE));
+  Tap("story_skip");
+  // A lost battle has no popup of its own: the page's way on is the way into the campaign.
+  const Handle<GameManager> showpiece = &Battle();
+  Tap("story_continue");
+  ASSERT_TRUE(RunUntil([&] { return !showpiece && GameManager::Instance(); }, 3));
+  Step();
+  EXPECT_EQ(Battle().level.id, 1);
+}
+
 TEST_F(StoryIntroTest, TheHowToPlayPanelComesFromThePauseMenuAndHoldsTheBattle) {
   Profile().SetHighestLevel(10);
   OpenArena();
@@ -133,6 +156,7 @@ TEST_F(StoryIntroTest, TheBoosterLessonTakesThePlayerFromTheSwitchToAFreeSummonA
   // Passed for good.
   PlayerControl::Instance()->SetGlobalOrderDefend(false);
   PlayerControl::Instance()->SetGlobalOrderAttack(false);
+  BattleEvents().EvtShowTutorialBooster();
   RunFor(3);
   EXPECT_FALSE(Story().IsBoosterLessonShown());
 }
@@ -166,6 +190,7 @@ TEST_F(StoryIntroTest, OnlyTheStoryBattleOfTheThirdLevelTeachesBoosters) {
   RunUntil([] { return Reachable("ok"); }, 5);
   if (Reachable("ok")) Tap("ok");
   PlayerControl::Instance()->SetGlobalOrderAttack(false);
+  BattleEvents().EvtShowTutorialBooster();
   RunFor(3);
   EXPECT_FALSE(Story().IsBoosterLessonShown());
 }

@@ -1,3 +1,4 @@
+#include "tutorial/story/tutorial_endless.h"
 #include "engine/ui/inspect.h"
 #include "foundation/hooks.h"
 #include "foundation/language/game_language.h"
@@ -6,7 +7,6 @@
 #include "online/analytics/global_event_manager.h"
 #include "support/data_test.h"
 #include "tutorial/overlay/typed_text.h"
-#include "tutorial/story/tutorial_endless.h"
 
 namespace sf {
 namespace {
@@ -46,11 +46,11 @@ TEST_F(TutorialEndlessTest, ThePageTypesItsStoryAndItsButtonStartsTheRunAtTheHig
   RunFor(0.3f);
   EXPECT_FALSE(PageText().empty());
   EXPECT_LT(PageText().size(), GameLanguage::Get("tutorial_story_4").size());
-  EXPECT_FALSE(Reachable("endless_go"));
+  EXPECT_FALSE(Reachable("endless_story_go"));
   Tap("story_skip");
   EXPECT_EQ(PageText(), GameLanguage::Get("tutorial_story_4"));
 
-  Tap("endless_go");
+  Tap("endless_story_go");
   DailyChallengesDataManager& challenges = *DailyChallengesDataManager::Instance();
   ASSERT_TRUE(challenges.ChallengeLevel);
   EXPECT_EQ(challenges.ChallengeLevel->id, challenges.listEndlessLevel[3].id);
@@ -68,7 +68,7 @@ TEST_F(TutorialEndlessTest, PastTheLastFloorItSaysSoAndStartsNothing) {
   HomeEvents().ShowEndlessStory();
   RunFor(0.3f);
   Tap("story_skip");
-  Tap("endless_go");
+  Tap("endless_story_go");
   Step(2);
   ASSERT_TRUE(PopupNotification::Shown());
   EXPECT_TRUE(std::ranges::any_of(ui::ShownWidgets(), [](Widget* widget) {
