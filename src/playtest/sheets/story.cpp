@@ -1,3 +1,4 @@
+#include "app/showcase.h"
 #include "battle/commanders/player_control.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
@@ -5,20 +6,28 @@
 #include "foundation/game_data.h"
 #include "foundation/storage/keys.h"
 #include "playtest/battles.h"
+#include "playtest/failure.h"
+#include "playtest/screen.h"
 #include "playtest/tour.h"
-#include "tutorial/overlay/game_ui_tutorial.h"
-#include "tutorial/story/older/booster_tutorials.h"
-#include "tutorial/story/older/first_battle_tutorials.h"
-#include "tutorial/story/older/other_tutorials.h"
-#include "tutorial/story/story_intro.h"
-#include "tutorial/story/tutorial_endless.h"
 
 namespace sf::playtest {
 namespace {
 
 using enum PLAYER_STATUS;
 
-StoryIntro& Story() { return *StoryIntro::Instance(); }
+/// The story is seen as a player sees it: by what is on the screen.
+void UntilShown(Tour& tour, std::string_view path, bool shown = true) {
+  tour.Until(path, [&] { return IsShown(path) == shown; });
+}
+
+void UntilReading(Tour& tour, std::string_view text) {
+  tour.Until(text, [&] { return !NodesReading(text).empty(); });
+}
+
+/// What play never reaches is raised through the game's own showcase.
+void Raise(Showcase moment) {
+  if (!ShowUnreached(moment)) Fail("There is no battle to show it in");
+}
 
 void ShotSoon(Tour& tour, std::string_view state, float seconds = 1.2f) {
   tour.Wait(seconds);
@@ -32,15 +41,16 @@ void ShootShowpiece(Tour& tour) {
   GlobalSetting::Instance()->SetMode(PLAY_MODE::SPECIAL_LEVEL);
   LoadScene(Const::SCENE_GAME);
   tour.Step(2);
-  tour.Until("the first page", [] { return StoryIntro::Instance() && Story().IsStoryShown(); });
+  UntilShown(tour, "story_page");
   ShotSoon(tour, "page-1-typing", 2.5f);
   tour.Tap("story_skip");
   ShotSoon(tour, "page-1", 0.5f);
   tour.Tap("story_continue");
   ShotSoon(tour, "boxes-level-1", 2);
 
+  UntilShown(tour, "story_page", false);
   Battle().Lose();
-  tour.Until("the second page", [] { return Story().IsStoryShown() && Story().Id() == 2; });
+  UntilShown(tour, "story_page");
   tour.Wait(1.5f);
   tour.Tap("story_skip");
   ShotSoon(tour, "page-2", 0.5f);
@@ -57,23 +67,23 @@ const Sheet kPages("StoryIntro", [](Tour& tour) {
   ShotSoon(tour, "how-to-play");
   tour.Tap("understood");
 
-  Story().ShowBoxLevel3();
+  Raise(Showcase::BoxesLevel3);
   ShotSoon(tour, "boxes-level-3", 2);
-  Story().ShowBoxLevel4();
+  Raise(Showcase::BoxesLevel4);
   ShotSoon(tour, "boxes-level-4", 2);
-  Story().ShowBoxSpecial();
+  Raise(Showcase::BoxesSpecial);
   ShotSoon(tour, "boxes-special", 2.5f);
 
   Prefs().DeleteKey("TUTORIAL_GAMEPLAY");
   PlayerControl::Instance()->AddGold(2000);
-  Story().ShowTutorialGameplay();
+  Raise(Showcase::CallTroops);
   ShotSoon(tour, "call-troops");
   for (int i = 0; i < 3; ++i) tour.Tap("call_train");
   ShotSoon(tour, "call-troops-counting", 0.3f);
-  Story().OnTroopsReady();
+  Raise(Showcase::TroopsReady);
 
-  Story().ShowSupportBoosterGiant(6);
-  tour.Until("the support giants' stop", [] { return Story().IsBoosterLessonShown(); });
+  Raise(Showcase::SupportGiants);
+  UntilShown(tour, "lesson_boosters");
   ShotSoon(tour, "support-giant", 2);
   tour.Tap("lesson_boosters");
   ShotSoon(tour, "support-giant-call");
@@ -85,7 +95,7 @@ const Sheet kBoosterLesson("StoryIntro-boosters", [](Tour& tour) {
   EnterBattle(tour, PLAYING_STORY, 2);
   FinishOpening(tour);
   tour.Tap("order_attack");
-  tour.Until("the booster lesson", [] { return Story().IsBoosterLessonShown(); });
+  UntilShown(tour, "lesson_boosters");
   ShotSoon(tour, "switch", 3.5f);
   tour.Tap("lesson_boosters");
   ShotSoon(tour, "elite", 3.5f);
@@ -123,12 +133,6 @@ const Sheet kStoryEnd("PopupStoryEnd", [](Tour& tour) {
   ShotSoon(tour, {}, 2);
 });
 
-template <class T>
-T& Place() {
-  T& tutorial = *Scene().Add<T>();
-  return tutorial;
-}
-
 void TrainWithGold(Tour& tour, UnitType type, int times) {
   for (int i = 0; i < times; ++i) {
     PlayerControl::Instance()->AddGold(Commander::CostOf(type));
@@ -140,27 +144,26 @@ void TrainWithGold(Tour& tour, UnitType type, int times) {
 const Sheet kOlder("OlderTutorials", [](Tour& tour) {
   Prefs().SetInt("TUTORIAL_BOOSTER", 1);
   EnterArena(tour, 5);
-  auto& miner = Place<TutorialMiner>();
+  Raise(Showcase::OlderMiner);
   ShotSoon(tour, "miner-board");
   tour.Tap("board_ok");
   ShotSoon(tour, "miner-spotlight");
   TrainWithGold(tour, UnitType::MINER, 4);
-  tour.Until("the troops' board", [&] { return miner.Step() == 4; });
+  UntilReading(tour, "TRAIN YOUR TROOPS!");
   tour.Tap("board_ok");
   TrainWithGold(tour, UnitType::SWORD, 8);
-  tour.Until("the attack's board", [&] { return miner.Step() == 7; });
+  UntilReading(tour, "LET'S FIGHT!");
   tour.Tap("board_ok");
   ShotSoon(tour, "miner-attack");
   tour.Tap("order_attack");
-  miner.Destroy();
 
   EnterArena(tour, 5);
-  Place<TutorialLevel1Lanscape>();
+  Raise(Showcase::OlderLevel1);
   ShotSoon(tour, "level1-panel");
 
   EnterArena(tour, 5);
   for (Powerup& booster : DataManager::Instance()->powerup_data.Powerups) booster.SetAmount(2);
-  auto& booster = Place<TutorialBooster>();
+  Raise(Showcase::OlderBooster);
   tour.Step(2);
   BattleEvents().EvtGoalGetHIt();
   ShotSoon(tour, "booster-board");
@@ -168,29 +171,28 @@ const Sheet kOlder("OlderTutorials", [](Tour& tour) {
   tour.Tap("switch");
   ShotSoon(tour, "booster-list");
   BattleEvents().EvtUseBooster();
-  tour.Until("the counter-attack's board", [&] { return booster.Step() == 6; });
+  UntilReading(tour, "LET'S FIGHT!");
   tour.Tap("board_ok");
   ShotSoon(tour, "booster-attack");
   tour.Tap("order_attack");
-  booster.Destroy();
 
   EnterArena(tour, 5);
-  Place<TutotiaLv2Lanscape>();
+  Raise(Showcase::OlderLevel2);
   tour.Step(2);
   BattleEvents().EvtGoalGetHIt();
   ShotSoon(tour, "level2-panel");
 
   EnterArena(tour, 5);
-  Place<TutorialRetreat>().Step1();
+  Raise(Showcase::OlderRetreat);
   ShotSoon(tour, "retreat");
   tour.Tap("retreat_ok");
 
-  Place<TutorialMiniMap>();
+  Raise(Showcase::OlderMiniMap);
   ShotSoon(tour, "minimap");
   tour.Tap("minimap_ok");
   tour.Tap("minimap_go");
 
-  Place<TutorialUpgrade>();
+  Raise(Showcase::OlderUpgrade);
   ShotSoon(tour, "upgrade");
   tour.Tap("board_ok");
 });
