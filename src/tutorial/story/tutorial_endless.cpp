@@ -45,8 +45,12 @@ void TutorialEndless::OnSKip() { page_->OnSkip(); }
 void TutorialEndless::OnCampaignClick() {
   DailyChallengesDataManager& challenges = *DailyChallengesDataManager::Instance();
   const int floor = std::max(PlayerData::Instance()->HighestEndlessLevel(), 0);
-  // Past the last endless level there is nothing to prepare: the hub's own endless button says so too.
-  if (floor >= std::ssize(challenges.listEndlessLevel)) return ShowNotice(GameLanguage::Get("notice_coming_soon"));
+  // Past the last endless level there is nothing to prepare: the hub's own endless button says so too. The notice is
+  // a popup, which lies below this screen, so it is said over the map.
+  if (floor >= std::ssize(challenges.listEndlessLevel)) {
+    OnClose();
+    return ShowNotice(GameLanguage::Get("notice_coming_soon"));
+  }
 
   GlobalEventManager::Instance()->Send("story_4");
   Prefs().SetInt(Sync::TUTORIALCAMPAIGN, 1);

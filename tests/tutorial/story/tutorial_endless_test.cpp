@@ -74,6 +74,9 @@ TEST_F(TutorialEndlessTest, PastTheLastFloorItSaysSoAndStartsNothing) {
   EXPECT_TRUE(std::ranges::any_of(ui::ShownWidgets(), [](Widget* widget) {
     return ui::TextOf(*widget) == GameLanguage::Get("notice_coming_soon");
   }));
+  // Not hidden behind the story: its button can be reached.
+  EXPECT_FALSE(Scene().Find<TutorialEndless>()->IsShown());
+  EXPECT_TRUE(Reachable("btn_ok"));
   EXPECT_FALSE(Prefs().HasKey(Sync::TUTORIALCAMPAIGN));
   EXPECT_TRUE(saved.empty() && sent.empty());
   EXPECT_NE(SceneName(), Const::SCENE_GAME);
