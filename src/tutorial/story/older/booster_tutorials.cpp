@@ -69,8 +69,7 @@ void TutorialBooster::Enter(int step) {
       break;
     case 5:
       GameUIManager::Instance()->botPanel->btnSwicth->interactable = true;
-      Battle().ContinueGame();
-      hub->SetMaskOff();
+      Resume();
       GameUIManager::Instance()->botPanel->HandleButtonSwitch();
       After(kSecondsToFight, [this] { Next(); });
       break;
@@ -87,8 +86,7 @@ void TutorialBooster::Enter(int step) {
       break;
     case 8:
       ShowControl("switch", true);
-      hub->SetMaskOff();
-      Battle().ContinueGame();
+      Resume();
       FollowFirst(UnitType::SWORD);
       Prefs().SetInt(kBoosterKey, 1);
       break;
@@ -125,24 +123,27 @@ void TutotiaLv2Lanscape::Awake() {
   });
 }
 
-void TutotiaLv2Lanscape::Step1() {
-  SwitchPanel(1, {}, steps_[0]);
+void TutotiaLv2Lanscape::Stop(int step) {
   Hub()->SetMaskOn();
-  Begin(TutBooster);
+  SwitchPanel(step, {}, steps_[step - 1]);
   SetPlaying(false);
+}
+
+void TutotiaLv2Lanscape::Advance(int step, TutorialName report) {
+  SwitchPanel(step, steps_[step - 2], steps_[step - 1]);
+  SetPlaying(false);
+  Fire(report);
+}
+
+void TutotiaLv2Lanscape::Step1() {
+  Stop(1);
+  Begin(TutBooster);
   BlockCamera(true);
 }
 
-void TutotiaLv2Lanscape::HandleOnClickStep1() {
-  SwitchPanel(2, steps_[0], steps_[1]);
-  SetPlaying(false);
-  Fire(TutBooster_Step_1);
-}
+void TutotiaLv2Lanscape::HandleOnClickStep1() { Advance(2, TutBooster_Step_1); }
 
-void TutotiaLv2Lanscape::HandleOnClickStep2() {
-  SwitchPanel(3, steps_[1], steps_[2]);
-  Fire(TutBooster_Step_2);
-}
+void TutotiaLv2Lanscape::HandleOnClickStep2() { Advance(3, TutBooster_Step_2); }
 
 void TutotiaLv2Lanscape::HandleOnCLickStep3() {
   steps_[2]->SetActive(false);
@@ -158,17 +159,9 @@ void TutotiaLv2Lanscape::HandleOnCLickStep3() {
   Fire(TutBooster_Step_3);
 }
 
-void TutotiaLv2Lanscape::Step4() {
-  Hub()->SetMaskOn();
-  SwitchPanel(4, {}, steps_[3]);
-  SetPlaying(false);
-}
+void TutotiaLv2Lanscape::Step4() { Stop(4); }
 
-void TutotiaLv2Lanscape::OnClickStep4() {
-  SwitchPanel(5, steps_[3], steps_[4]);
-  SetPlaying(false);
-  Fire(TutBooster_Step_4);
-}
+void TutotiaLv2Lanscape::OnClickStep4() { Advance(5, TutBooster_Step_4); }
 
 void TutotiaLv2Lanscape::OnClickStep5() {
   Hub()->SetMaskOff();

@@ -30,6 +30,10 @@ class TutotiaLv2Lanscape : public OlderTutorial {
   void Awake() override;
   void Step1();
   void Step4();
+  /// Holds the battle behind panel `step`, over the masks.
+  void Stop(int step);
+  /// Leads on from the panel before `step` to it, with the battle still held.
+  void Advance(int step, TutorialName report);
 
   std::array<Handle<Widget>, 5> steps_;
 };

@@ -74,19 +74,13 @@ void TutorialMiner::Enter(int step) {
       break;
     case 2: hub->ShowButtonMiner(); break;
     case 3:
-      hub->SetMaskOff();
-      Battle().ContinueGame();
-      break;
+    case 6: Resume(); break;
     case 4:
       PauseWithBoard("TRAIN YOUR TROOPS!", "Now use Gold to train your own troops to protect your empire!!");
       Complete(TutMiner);
       Begin(TutTroop);
       break;
     case 5: hub->ShowButtonSword(); break;
-    case 6:
-      hub->SetMaskOff();
-      Battle().ContinueGame();
-      break;
     case 7:
       if (TrainButton* miner = TrainButtonOf(MINER)) miner->interactable = true;
       PauseWithBoard("LET'S FIGHT!", "Your army is getting stronger, attack your enemy now!");
@@ -101,8 +95,7 @@ void TutorialMiner::Enter(int step) {
       hub->EvtCallAttack.Disconnect(this);
       FollowFirst(SWORD);
       Complete(TutAttack);
-      hub->SetMaskOff();
-      Battle().ContinueGame();
+      Resume();
       FinishFirstBattle();
       break;
     default: break;

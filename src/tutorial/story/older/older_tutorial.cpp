@@ -50,6 +50,11 @@ void OlderTutorial::PauseWithBoard(std::string title, std::string message) {
   ShowBoard(std::move(title), std::move(message));
 }
 
+void OlderTutorial::Resume() {
+  if (GameUITutorial* hub = Hub()) hub->SetMaskOff();
+  Battle().ContinueGame();
+}
+
 void OlderTutorial::HideBoard() { boardObj_->SetActive(false); }
 
 bool OlderTutorial::IsBoardShown() const { return boardObj_->IsActive(); }

@@ -21,6 +21,8 @@ class OlderTutorial : public Canvas {
   void ShowBoard(std::string title, std::string message);
   /// Pauses the battle behind the masks, with the board on them.
   void PauseWithBoard(std::string title, std::string message);
+  /// Lifts the masks and lets the battle go on.
+  static void Resume();
   void HideBoard();
   bool IsBoardShown() const;
   /// The board's OK button.
