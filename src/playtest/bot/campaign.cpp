@@ -8,6 +8,8 @@ namespace {
 
 /// The bot gives the campaign up at a level that it has lost this often.
 constexpr int kMostAttempts = 5;
+/// The levels that teach the game. An idle player learns them as they show, and taps nothing after them.
+constexpr int kLessonLevels = 3;
 /// By GameResult.
 constexpr std::array kResultWords{"win", "lose", "tie", "undecided"};
 
@@ -28,7 +30,7 @@ void PlayCampaign(Driver& driver, const std::string& style, UnitType favourite) 
     ++battles;
     EnterLevel(driver, won);
     const double start = Time::Now();
-    const GameResult result = FightBattle(driver, {.isIdle = style == "idle", .favourite = favourite});
+    const GameResult result = FightBattle(driver, {.isIdle = style == "idle" && won >= kLessonLevels, .favourite = favourite});
     fmt::print("level={} attempt={} result={} seconds={:.0f}\n", won + 1, attempt, kResultWords[ToInt(result)],
                Time::Now() - start);
     std::fflush(stdout);
