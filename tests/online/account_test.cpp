@@ -44,7 +44,8 @@ class AccountTest : public OnlineTest {
   /// Leaves Ann logged in on the phone, with a well-played save in the cloud.
   void UploadFromPhone() {
     PowerOn("phone");
-    for (const char* key : {"BOUGHT_PACK_1", "STAR_LEVEL_COUNT", "INTER_AD_COUNT", "FIRST_TIME_OPEN"})
+    for (const char* key : {"BOUGHT_PACK_1", "STAR_LEVEL_COUNT", "INTER_AD_COUNT", "FIRST_TIME_OPEN",
+                            "Complete_Tut_Endless", "TUTORIAL_GAMEPLAY", "TUTORIAL_BOOSTER"})
       Prefs().SetInt(key, 1);
     Start();
     Listen();
@@ -93,6 +94,10 @@ TEST_F(AccountTest, AProfileTravelsBetweenDevicesAndEveryManagerReloads) {
   EXPECT_FALSE(GlobalSetting::Instance()->canShowAds);
   EXPECT_EQ(Prefs().GetInt(Const::GOLD_EARN_RATE), 2);
   EXPECT_TRUE(Prefs().HasKey(Sync::FIRSTTIMEOPPEN));
+  EXPECT_TRUE(Prefs().HasKey(Sync::TUTORIALCAMPAIGN));
+  // The lessons' own flags stay with the device: a new device plays the lessons again.
+  EXPECT_FALSE(Prefs().HasKey("TUTORIAL_GAMEPLAY"));
+  EXPECT_FALSE(Prefs().HasKey("TUTORIAL_BOOSTER"));
   EXPECT_FALSE(Prefs().HasKey(Sync::SPIN)) << "the first spin's prize is still to come";
   EXPECT_FALSE(Prefs().HasKey(Sync::SKINSTATUE) && Prefs().GetString(Sync::SKINSTATUE) == "0");
 

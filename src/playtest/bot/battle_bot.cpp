@@ -9,6 +9,7 @@
 #include "foundation/util/lists.h"
 #include "playtest/bot/menu_steps.h"
 #include "playtest/bot/strategy.h"
+#include "playtest/screen.h"
 
 namespace sf::playtest {
 namespace {
@@ -19,12 +20,13 @@ constexpr double kLongestBattle = 1800;
 /// The hands of the bot: it looks at the battle, and taps what its strategy chooses.
 class BattleBot {
  public:
-  explicit BattleBot(Driver& driver) : driver_(driver) {}
+  BattleBot(Driver& driver, UnitType favourite) : driver_(driver), favourite_(favourite) {}
 
   void TakeTurn() {
     const Outlook outlook = LookAround();
     GiveOrder(ChooseOrder(outlook));
-    Train(ChooseUnit(outlook));
+    const TrainButton* pointed = PointedTrainButton();
+    Train(pointed ? pointed->type : ChooseUnit(outlook));
   }
 
  private:
@@ -38,13 +40,25 @@ class BattleBot {
                     .isArmyFull = player_.IsUnitNumberLimit(),
                     .gold = player_.Gold(),
                     .secondsOfPeace = Battle().peaceTime - Battle().playingTime,
-                    .secondsLeft = Battle().remainTime};
+                    .secondsLeft = Battle().remainTime,
+                    .favourite = favourite_};
     for (const TrainButton* button : trainButtons_) {
       if (button->interactable && player_.HasRoomFor(button->type) && button->type != refused_) {
         outlook.trainable.push_back(button->type);
       }
     }
     return outlook;
+  }
+
+  /// A lesson's hand shows which kind it wants: the hand is as small as a point, on its fingertip.
+  const TrainButton* PointedTrainButton() const {
+    const std::vector<Node*> hands = ShownNodes("hand_left");
+    if (hands.empty()) return nullptr;
+    const Vec2 fingertip = dynamic_cast<Widget&>(*hands.front()).Center();
+    for (TrainButton* button : trainButtons_) {
+      if (button->Bounds().Contains(fingertip)) return button;
+    }
+    return nullptr;
   }
 
   void GiveOrder(GlobalOrder wanted) {
@@ -71,6 +85,7 @@ class BattleBot {
   }
 
   Driver& driver_;
+  const UnitType favourite_;
   const PlayerControl& player_ = *PlayerControl::Instance();
   const std::vector<TrainButton*> trainButtons_ = Scene().FindAll<TrainButton>();
   UnitType refused_ = UnitType::GOAL;
@@ -82,14 +97,14 @@ const ScriptCommand kAutoplay("autoplay", [](Driver& driver, Words) {
 
 }  // namespace
 
-GameResult FightBattle(Driver& driver, bool isIdle) {
+GameResult FightBattle(Driver& driver, const Tactics& tactics) {
   if (SceneName() != Const::SCENE_GAME) Fail("There is no battle to fight");
   const Handle<GameManager> battle = GameManager::Instance();
   const double deadline = Time::RealNow() + kLongestBattle;
-  BattleBot bot(driver);
+  BattleBot bot(driver, tactics.favourite);
   while (!battle->IsOver() && Time::RealNow() < deadline) {
     DismissMessages(driver);
-    if (!isIdle && battle->isPlaying) bot.TakeTurn();
+    if (!tactics.isIdle && battle->isPlaying) bot.TakeTurn();
     driver.Wait(kSecondsBetweenTaps);
   }
   return battle->gameResult;

@@ -8,10 +8,20 @@ namespace {
 
 /// The bot gives the campaign up at a level that it has lost this often.
 constexpr int kMostAttempts = 5;
+/// The levels that teach the game. An idle player learns them as they show, and taps nothing after them.
+constexpr int kLessonLevels = 3;
 /// By GameResult.
 constexpr std::array kResultWords{"win", "lose", "tie", "undecided"};
 
-void PlayCampaign(Driver& driver, const std::string& style) {
+/// The fighter named by `--favour`, or GOAL for a mixed army.
+UnitType Favourite(const std::string& name) {
+  for (const UnitType type : kTrainableTypes) {
+    if (ToLower(NameOf(type)) == name) return type;
+  }
+  return UnitType::GOAL;
+}
+
+void PlayCampaign(Driver& driver, const std::string& style, UnitType favourite) {
   driver.Start();
   const auto levels = static_cast<int>(DataManager::Instance()->campaign_data.Levels.size());
   int won = 0;
@@ -20,7 +30,7 @@ void PlayCampaign(Driver& driver, const std::string& style) {
     ++battles;
     EnterLevel(driver, won);
     const double start = Time::Now();
-    const GameResult result = FightBattle(driver, style == "idle");
+    const GameResult result = FightBattle(driver, {.isIdle = style == "idle" && won >= kLessonLevels, .favourite = favourite});
     fmt::print("level={} attempt={} result={} seconds={:.0f}\n", won + 1, attempt, kResultWords[ToInt(result)],
                Time::Now() - start);
     std::fflush(stdout);
@@ -35,10 +45,16 @@ void PlayCampaign(Driver& driver, const std::string& style) {
 }
 
 const Command kCampaign("campaign", {"A bot plays the campaign from a fresh profile, and prints a line for each battle",
-                                     {{"--style", "How it plays", "good", {"good", "idle", "no-upgrades"}}},
+                                     {{"--style", "How it plays", "good", {"good", "idle", "no-upgrades"}},
+                                      {"--favour",
+                                       "The one fighter that it trains whenever it can",
+                                       "mix",
+                                       {"mix", "sword", "archer", "spear", "mage", "giant"}}},
                                      [](const Options& options, const Arguments& arguments) {
                                        Driver driver(options);
-                                       driver.Attempt([&] { PlayCampaign(driver, arguments.at("--style")); });
+                                       driver.Attempt([&] {
+                                         PlayCampaign(driver, arguments.at("--style"), Favourite(arguments.at("--favour")));
+                                       });
                                      }});
 
 }  // namespace

@@ -27,6 +27,9 @@ constexpr int kLastSeconds = 90;
 
 /// The fighter that is furthest below its share, counting half of the one to be bought.
 UnitType MostNeededFighter(const Outlook& outlook, bool mustBeAffordable) {
+  const bool canTrainFavourite = Contains(outlook.trainable, outlook.favourite) &&
+                                 !(mustBeAffordable && Commander::CostOf(outlook.favourite) > outlook.gold);
+  if (canTrainFavourite) return outlook.favourite;
   UnitType neediest = UnitType::GOAL;
   float lowest = 0;
   for (const auto& [type, share] : kMix) {

@@ -26,6 +26,8 @@ struct Outlook {
   int secondsOfPeace = 0;
   /// Below 0 without a clock.
   int secondsLeft = -1;
+  /// The one fighter that it trains whenever it can, or GOAL for a mixed army.
+  UnitType favourite = UnitType::GOAL;
 };
 
 /// The kind to buy next, or to save up for; GOAL for none.
