@@ -18,6 +18,7 @@ void StartShell(Node& owner) {
 
 void ConnectShell(Node&) {
   SoundManager::Instance()->FollowSettings();
+  EffectUIManager::Instance()->PayOwedRewards();
   HUDManager& hud = *EffectUIManager::Instance()->hUDManager;
   hud.FollowProfile();
   hud.SetActive(false);
