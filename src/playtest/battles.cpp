@@ -63,12 +63,13 @@ void EnterArena(Driver& driver, int levelIndex) {
   FinishOpening(driver);
 }
 
-void FillRanks(bool isEnemy, int size, UnitSkin skin) {
+int FillRanks(bool isEnemy, int size, UnitSkin skin) {
   using enum UnitType;
   constexpr std::array kMix{SWORD, ARCHER, SPEAR, SWORD, MAGE, ARCHER, SPEAR, SWORD, GIANT, SWORD, ARCHER, SPEAR};
   const std::vector<UnitBase*>& ranks = Battle().Side(isEnemy).formation.Units();
   const size_t first = ranks.empty() ? 0 : Random::Range(0, static_cast<int>(kMix.size()));
-  for (size_t i = first; std::ssize(ranks) < size; ++i) {
+  int placed = 0;
+  for (size_t i = first; std::ssize(ranks) < size; ++i, ++placed) {
     Battle().Place(kMix[i % kMix.size()], {.x = Field::OwnHalf(isEnemy, Random::Range(5.0f, 11.0f)),
                                            .z = Random::Range(Field::MIN_Z, Field::MAX_Z),
                                            .isEnemy = isEnemy,
@@ -76,9 +77,11 @@ void FillRanks(bool isEnemy, int size, UnitSkin skin) {
                                            .isBooster = true,
                                            .level = 1});
   }
-  if (Battle().Side(isEnemy).commander->globalOrder == GlobalOrder::ATTACK) return;
-  isEnemy ? EnemyControl::Instance()->SetGlobalOrder(GlobalOrder::ATTACK)
-          : PlayerControl::Instance()->SetGlobalOrderAttack(false);
+  if (Battle().Side(isEnemy).commander->globalOrder != GlobalOrder::ATTACK) {
+    isEnemy ? EnemyControl::Instance()->SetGlobalOrder(GlobalOrder::ATTACK)
+            : PlayerControl::Instance()->SetGlobalOrderAttack(false);
+  }
+  return placed;
 }
 
 }  // namespace sf::playtest

@@ -17,6 +17,7 @@ void FinishOpening(Driver& driver);
 void EnterArena(Driver& driver, int levelIndex);
 
 /// Brings a side's ranks up to `size` with a mix of all fighters, some way back from the middle, and orders the attack.
-void FillRanks(bool isEnemy, int size, UnitSkin skin = UnitSkin::NONE);
+/// Returns how many it placed.
+int FillRanks(bool isEnemy, int size, UnitSkin skin = UnitSkin::NONE);
 
 }  // namespace sf::playtest

@@ -36,10 +36,17 @@ TEST_F(ArtTest, EveryPictureSkeletonAndParticleFileLoads) {
   EXPECT_EQ(MissingThings(), std::set<std::string>{});
 }
 
-TEST_F(ArtTest, EveryCampaignLevelNamesAStatue) {
+TEST_F(ArtTest, EveryLevelWithAnEnemyStatueNamesOneThatIsDrawn) {
   const Skeleton statue("statue");
   const CampaignData campaign;
-  for (const Level& level : campaign.Levels) EXPECT_TRUE(statue.HasSkin(level.enemy_statue)) << level.enemy_statue;
+  std::vector<const Level*> levels{&campaign.specialLevel};
+  for (const Level& level : campaign.Levels) levels.push_back(&level);
+  for (const Level& level : DailyChallengesDataManager::Instance()->listEndlessLevel) levels.push_back(&level);
+  for (const Level* level : levels) {
+    if (level->HasEnemyStatue()) {
+      EXPECT_TRUE(statue.HasSkin(level->enemy_statue)) << level->id << " " << level->enemy_statue;
+    }
+  }
 }
 
 }  // namespace

@@ -10,13 +10,16 @@ using enum UnitType;
 class LongFightTest : public BattleTest {
  public:
   /// A real level against its own commander, with the player's side sending whatever chance picks.
-  void Fight(int seconds, const Action& eachSecond) {
+  void Fight(int seconds, const Action& eachSecond, const Action& eachFrame = {}) {
     StartStory(12);
     Order(kPlayer, GlobalOrder::ATTACK);
     for (int second = 0; second < seconds && !Battle().IsOver(); ++second) {
       if (second % 3 == 0) Battle().SpawnUnit(Random::Pick(kTrainableTypes), kPlayer);
       if (second % 4 == 0) Battle().SpawnUnit(Random::Pick(kFighterTypes), kEnemy);
-      RunFor(1);
+      for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+        Step();
+        if (eachFrame) eachFrame();
+      }
       eachSecond();
     }
   }
@@ -56,14 +59,19 @@ TEST(Determinism, TheSameSeedGivesTheSameBattleDrawnOrNot) {
     std::optional<Renderer> renderer;
     if (isDrawn) renderer.emplace();
     std::vector<float> history;
-    launch.Fight(60, [&] {
-      if (renderer) renderer->BuildFrame();
-      for (bool isEnemy : {false, true}) {
-        for (const UnitBase* unit : Battle().Side(isEnemy).units) {
-          history.insert(history.end(), {unit->x, unit->z, unit->health});
-        }
-      }
-    });
+    // Every frame is drawn, as in a window, so that posing has every chance to steer the battle.
+    launch.Fight(
+        60,
+        [&] {
+          for (bool isEnemy : {false, true}) {
+            for (const UnitBase* unit : Battle().Side(isEnemy).units) {
+              history.insert(history.end(), {unit->x, unit->z, unit->health});
+            }
+          }
+        },
+        [&] {
+          if (renderer) renderer->BuildFrame();
+        });
     return history;
   };
   EXPECT_EQ(record(false), record(true));

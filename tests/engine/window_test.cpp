@@ -3,41 +3,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 #include "engine/platform/frame_pacer.h"
-#include "engine/platform/temporary_folder.h"
 #include "engine/ui/view.h"
+#include "support/window_sandbox.h"
 
 namespace sf {
 namespace {
 
-/// An X server of its own, which DISPLAY names for as long as this lives.
-class VirtualDisplay {
- public:
-  VirtualDisplay() : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset", "r")) {
-    int number = 0;
-    if (std::fscanf(server_, "%d %d", &process_, &number) != 2) throw std::runtime_error("Xvfb did not start");
-    setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-  }
-  ~VirtualDisplay() {
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("DISPLAY");
-    kill(process_, SIGTERM);
-    pclose(server_);
-  }
-
- private:
-  std::FILE* server_;
-  pid_t process_ = 0;
-};
-
 TEST(Window, ARealClickPressesAButtonAfterAResize) {
-  const TemporaryFolder userData;
-  setenv("XDG_DATA_HOME", userData.Path().c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const VirtualDisplay display;
+  const WindowSandbox sandbox;
 
   Vec2 sizeWhenTapped;
   const int exitCode = RunInWindow("Clickme", [&](Engine& engine) {
@@ -55,7 +29,7 @@ TEST(Window, ARealClickPressesAButtonAfterAResize) {
   });
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(sizeWhenTapped, Vec2(800, 360));
-  EXPECT_TRUE(std::filesystem::exists(userData.Path() / "Clickme/save.db"));
+  EXPECT_TRUE(std::filesystem::exists(sandbox.UserData() / "Clickme/save.db"));
 }
 
 TEST(FramePacer, KeepsSixtyStepsASecondOnAnyDisplayAndForgetsALongStall) {

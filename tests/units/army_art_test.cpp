@@ -1,5 +1,6 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
+#include "support/battle_test.h"
 #include "support/engine_test.h"
 #include "units/skins/skin_mix.h"
 
@@ -56,6 +57,32 @@ TEST_F(ArmyArtTest, EveryAnimationIsThereAndRaisesItsEvents) {
         Names raised;
         for (const SkeletonData::Event& event : data.animations.at(name).events) raised.push_back(event.name);
         EXPECT_EQ(raised, expected) << name;
+      }
+    }
+  }
+}
+
+// What the kinds themselves ask for, in every set and on both sides, rather than a list kept beside them.
+using KindArtTest = BattleTest;
+
+TEST_F(KindArtTest, EveryAnimationThatAKindPlaysIsInEveryFigureThatItWears) {
+  using enum UnitType;
+  StartArena();
+  for (const UnitSkin set : AllOf<UnitSkin>()) {
+    for (const UnitType type : {MINER, SWORD, ARCHER, SPEAR, MAGE, GIANT, MINION, BOSS_ARCHER, BOSS_SWORDMAN}) {
+      for (const bool isEnemy : {kPlayer, kEnemy}) {
+        const UnitBase& unit = Put(type, isEnemy, Field::OwnHalf(isEnemy, 10), Field::kMiddleZ, set);
+        const UnitAnimations& played = unit.animations;
+        Names names{played.standing, played.knockBack, played.knockBackDead, played.recovery, played.lose,
+                    played.divinePunishment};
+        for (const Names* list : {&played.action, &played.walk, &played.defendWalk, &played.defendIdle, &played.idle,
+                                  &played.dead, &played.cheer}) {
+          names.insert(names.end(), list->begin(), list->end());
+        }
+        EXPECT_FALSE(played.action.empty() || played.walk.empty()) << NameOf(type);
+        for (const std::string& name : names) {
+          EXPECT_TRUE(unit.GetSkeletonAnimation().HasAnimation(name)) << NameOf(type) << NameOf(set) << name;
+        }
       }
     }
   }

@@ -16,20 +16,24 @@ void Fight(Driver& driver, int size) {
   EnterArena(driver, kLevelIndex);
   ScreenMngr::Instance()->MoveToAPoint(0);
   int drawCalls = 0;
+  int replaced = 0;
   const auto frame = [&] {
-    FillRanks(false, size);
-    FillRanks(true, size);
+    replaced += FillRanks(false, size) + FillRanks(true, size);
     driver.Step();
     driver.GetRenderer().BuildFrame();
     drawCalls = std::max<int>(drawCalls, Service<FrameCounters>().drawCalls);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  replaced = 0;
   const Timings frames(kFrames, frame);
   if (!Battle().isPlaying) Fail("The battle stood still while it was being timed");
+  // Armies that stand apart would be timed cheaply.
+  if (replaced == 0) Fail("Nobody fell while {} a side were being timed", size);
 
   Report(fmt::format("step_ms_{}", size), frames.Median());
   Report(fmt::format("step_p99_ms_{}", size), frames.Percentile(99));
   Report(fmt::format("draw_calls_{}", size), drawCalls);
+  Report(fmt::format("fallen_{}", size), replaced);
 }
 
 const Benchmark kBattle("battle", [](Driver& driver) {

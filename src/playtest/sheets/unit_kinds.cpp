@@ -59,7 +59,8 @@ const Sheet kKinds("UnitKinds", [](Tour& tour) {
   };
   constexpr Moment kMoments[]{
       {SWORD, "swordman", "VFX_Swordman2", 0.1f},     {SPEAR, "spearman", "VFX_Spearman1", 0.12f},
-      {ARCHER, "archer", "EventsATK", 0.04f},         {MAGE, "mage", "EventsATK", 0.2f},
+      {ARCHER, "archer", "EventsATK", 0.04f},         {ARCHER, "archer-arrow", "EventsATK", 0.3f},
+      {MAGE, "mage", "EventsATK", 0.2f},
       {GIANT, "giant", "VFX_Giant1", 0.12f},          {GIANT, "rock-smash", "VFX_Giant2", 0.3f},
       {MINION, "minion", "EventsATK", 0.02f},         {BOSS_SWORDMAN, "boss-swordman", "ATK", 0.02f},
       {BOSS_ARCHER, "boss-archer", "EventsATK", 0.2f}};
