@@ -10,11 +10,14 @@
 #include <thread>
 
 #include "economy/gifts/week_rules.h"
+#include "economy/shop/gold_pack_shop.h"
+#include "economy/shop/iap_manager.h"
 #include "engine/core/random.h"
 #include "foundation/data_manager.h"
 #include "foundation/profile/player_data.h"
 #include "foundation/rewards/achievement.h"
 #include "foundation/storage/keys.h"
+#include "foundation/tables/table.h"
 #include "playtest/command.h"
 #include "playtest/menus.h"
 #include "playtest/screen.h"
@@ -116,9 +119,13 @@ Finding Differs(const Wealth& found, const Wealth& expected, int progress) {
 // --- A pack bought through the store: all of it or none, and never more than the store was asked for.
 
 constexpr char kBundle[] = "pack_power";
-const RewardList kBundleContents{GameReward::Gem(800), GameReward::Gold(15000), GameReward::Booster(PowerupName(14), 3)};
 
-int PurchasesAsked(std::string_view product) {
+RewardList BundleContents() {
+  const auto& packs = IAPManager::Instance()->packs;
+  return std::ranges::find(packs, kBundle, &IAPPack::packID)->listReward;
+}
+
+int PurchasesSold(std::string_view product) {
   std::ifstream journal(CloudFile("events.jsonl"));
   const std::string mark = fmt::format("\"product\":\"{}\"", product);
   int count = 0;
@@ -139,9 +146,10 @@ const Ordeal kPurchase{
     },
     .check = [](const Wealth& before) {
       const Wealth found = Wealth::Now();
-      const int bought = (found.gems - before.gems) / 800;
+      const RewardList contents = BundleContents();
+      const int bought = (found.gems - before.gems) / std::ranges::find(contents, REWARD_TYPE::GEM, &GameReward::type)->value;
       Wealth expected = before;
-      expected.Add(kBundleContents, bought);
+      expected.Add(contents, bought);
       Finding finding = Differs(found, expected, bought);
       // The game counts the packs that it has granted, and the store the ones that it sold. The store may have sold
       // one whose answer the kill cut off.
@@ -149,7 +157,7 @@ const Ordeal kPurchase{
       for (const auto& [key, value] : Prefs().All()) {
         if (key.starts_with("iap_completed_")) granted += Prefs().GetInt(key);
       }
-      const int sold = PurchasesAsked(kBundle);
+      const int sold = PurchasesSold(kBundle);
       if (finding.fault.empty() && (granted != bought || sold < granted || sold > granted + 1))
         finding.fault = fmt::format("the store sold {}, the game granted {} and holds {}", sold, granted, bought);
       return finding;
@@ -157,24 +165,29 @@ const Ordeal kPurchase{
 
 // --- Gold bought with gems: the gems are gone exactly when the gold is there.
 
-constexpr int kCardGems = 750;
-constexpr int kCardGold = 28000;
+constexpr char kCard[] = "shop_gold_3";
+
+GoldPack Card() {
+  const auto cards = LoadTable<GoldPack>("GoldPackData.txt");
+  return *std::ranges::find(cards, kCard, &GoldPack::eventName);
+}
 
 const Ordeal kGoldForGems{
     .prepare = [](Driver& driver) {
-      StoreHub(0, 100 * kCardGems);
+      StoreHub(0, 100 * Card().gemPrice);
       LaunchOnce(driver);
     },
     .pass = [](Driver& driver) {
-      OpenShop(driver, "shop_gold_3/buy");
-      driver.Tap("shop_gold_3/buy");
+      OpenShop(driver, std::string(kCard) + "/buy");
+      driver.Tap(std::string(kCard) + "/buy");
       driver.Wait(2.5f);
     },
     .check = [](const Wealth& before) {
       const Wealth found = Wealth::Now();
-      const int bought = (before.gems - found.gems) / kCardGems;
+      const GoldPack card = Card();
+      const int bought = (before.gems - found.gems) / card.gemPrice;
       Wealth expected = before;
-      expected.Add({GameReward::Gem(-kCardGems), GameReward::Gold(kCardGold)}, bought);
+      expected.Add({GameReward::Gem(-card.gemPrice), card.reward}, bought);
       return Differs(found, expected, bought);
     }};
 
