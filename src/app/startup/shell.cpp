@@ -18,10 +18,11 @@ void StartShell(Node& owner) {
 
 void ConnectShell(Node&) {
   SoundManager::Instance()->FollowSettings();
-  EffectUIManager::Instance()->PayOwedRewards();
   HUDManager& hud = *EffectUIManager::Instance()->hUDManager;
   hud.FollowProfile();
   hud.SetActive(false);
 }
+
+void PayOwedRewards(Node&) { EffectUIManager::Instance()->PayOwedRewards(); }
 
 }  // namespace sf
