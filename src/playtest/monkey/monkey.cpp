@@ -1,5 +1,6 @@
 #include <numeric>
 #include <set>
+#include <typeindex>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -7,7 +8,6 @@
 #include "engine/platform/input.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/interface.h"
-#include "foundation/popups/base_popup.h"
 #include "playtest/command.h"
 #include "playtest/script/words.h"
 
@@ -28,7 +28,8 @@ constexpr float kLeastShareDelivered = 0.9f;
 /// Where the monkey has been, so that a run that saw little cannot pass for one that held everywhere.
 struct Coverage {
   std::set<std::string> scenes;
-  std::set<std::string> popups;
+  /// The class of every node that was active after some move.
+  std::unordered_map<std::type_index, std::string> classes;
   std::map<std::string, int> tapsOn;
   int controlTaps = 0;
   int delivered = 0;
@@ -41,23 +42,31 @@ struct Coverage {
   void Look(const Node& parent) {
     for (const auto& child : parent.OwnedChildren()) {
       if (!child->IsActiveInTree()) continue;
-      if (dynamic_cast<const BasePopup*>(child.get())) popups.insert(ui::ClassName(*child));
+      if (auto [seen, isNew] = classes.try_emplace(typeid(*child)); isNew) seen->second = ui::ClassName(*child);
       Look(*child);
     }
   }
 
+  /// The tour shows every popup and many other things under their classes, and some again in other states.
   void Report() const {
-    // The tour shows every popup, under its class and then its states.
-    std::set<std::string> shown;
-    for (const auto& [name, sheet] : Sheet::All()) {
-      if (name.starts_with("Popup")) shown.insert(name.substr(0, name.find('-')));
+    std::set<std::string> seen;
+    for (const auto& [type, name] : classes) seen.insert(name);
+    std::map<bool, std::pair<int, std::vector<std::string>>> byKind;  // popups, and the others
+    std::string last;
+    for (const auto& [sheet, show] : Sheet::All()) {
+      const std::string name = sheet.substr(0, sheet.find('-'));
+      if (std::exchange(last, name) == name) continue;
+      auto& [count, unseen] = byKind[name.starts_with("Popup")];
+      ++count;
+      if (!seen.contains(name)) unseen.push_back(name);
     }
-    std::vector<std::string> unseen;
-    std::ranges::set_difference(shown, popups, std::back_inserter(unseen));
-    const size_t sheets = shown.size();
-    fmt::print("control_taps={} delivered={}\nscenes={} ({})\npopups={} of={} sheets\nunseen={}\n", controlTaps,
-               delivered, scenes.size(), fmt::join(scenes, " "), sheets - unseen.size(), sheets,
-               fmt::join(unseen, " "));
+    fmt::print("control_taps={} delivered={}\nscenes={} ({})\n", controlTaps, delivered, scenes.size(),
+               fmt::join(scenes, " "));
+    for (const auto& [popups, found] : byKind) {
+      const auto& [count, unseen] = found;
+      fmt::print("{}_seen={} of={} unseen={}\n", popups ? "popups" : "other_sheets", count - unseen.size(), count,
+                 fmt::join(unseen, " "));
+    }
     if (controlTaps > 0 && delivered < kLeastShareDelivered * controlTaps)
       Fail("Only {} of {} taps on controls reached them", delivered, controlTaps);
   }
