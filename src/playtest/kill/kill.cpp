@@ -133,35 +133,37 @@ int PurchasesSold(std::string_view product) {
   return count;
 }
 
-const Ordeal kPurchase{
-    .prepare = [](Driver& driver) {
-      StoreHub(0, 0);
-      LaunchOnce(driver);
-    },
-    .pass = [](Driver& driver) {
-      OpenShop(driver, std::string(kBundle) + "/buy");
-      driver.Tap(std::string(kBundle) + "/buy");
-      driver.Tap("PurchaseSheet/buy");
-      driver.Wait(2.5f);
-    },
-    .check = [](const Wealth& before) {
-      const Wealth found = Wealth::Now();
-      const RewardList contents = BundleContents();
-      const int bought = (found.gems - before.gems) / std::ranges::find(contents, REWARD_TYPE::GEM, &GameReward::type)->value;
-      Wealth expected = before;
-      expected.Add(contents, bought);
-      Finding finding = Differs(found, expected, bought);
-      // The game counts the packs that it has granted, and the store the ones that it sold. The store may have sold
-      // one whose answer the kill cut off.
-      int granted = 0;
-      for (const auto& [key, value] : Prefs().All()) {
-        if (key.starts_with("iap_completed_")) granted += Prefs().GetInt(key);
-      }
-      const int sold = PurchasesSold(kBundle);
-      if (finding.fault.empty() && (granted != bought || sold < granted || sold > granted + 1))
-        finding.fault = fmt::format("the store sold {}, the game granted {} and holds {}", sold, granted, bought);
-      return finding;
-    }};
+void PrepareHub(Driver& driver) {
+  StoreHub(0, 0);
+  LaunchOnce(driver);
+}
+
+void BuyBundle(Driver& driver) {
+  OpenShop(driver, std::string(kBundle) + "/buy");
+  driver.Tap(std::string(kBundle) + "/buy");
+  driver.Tap("PurchaseSheet/buy");
+  driver.Wait(2.5f);
+}
+
+Finding CheckBundles(const Wealth& before) {
+  const Wealth found = Wealth::Now();
+  const RewardList contents = BundleContents();
+  const int gems = std::ranges::find(contents, REWARD_TYPE::GEM, &GameReward::type)->value;
+  const int bought = (found.gems - before.gems) / gems;
+  Wealth expected = before;
+  expected.Add(contents, bought);
+  Finding finding = Differs(found, expected, bought);
+  // The game counts the packs that it has granted, and the store the ones that it sold. The store may have sold
+  // one whose answer the kill cut off.
+  int granted = 0;
+  for (const auto& [key, value] : Prefs().All()) {
+    if (key.starts_with("iap_completed_")) granted += Prefs().GetInt(key);
+  }
+  const int sold = PurchasesSold(kBundle);
+  if (finding.fault.empty() && (granted != bought || sold < granted || sold > granted + 1))
+    finding.fault = fmt::format("the store sold {}, the game granted {} and holds {}", sold, granted, bought);
+  return finding;
+}
 
 // --- Gold bought with gems: the gems are gone exactly when the gold is there.
 
@@ -172,24 +174,25 @@ GoldPack Card() {
   return *std::ranges::find(cards, kCard, &GoldPack::eventName);
 }
 
-const Ordeal kGoldForGems{
-    .prepare = [](Driver& driver) {
-      StoreHub(0, 100 * Card().gemPrice);
-      LaunchOnce(driver);
-    },
-    .pass = [](Driver& driver) {
-      OpenShop(driver, std::string(kCard) + "/buy");
-      driver.Tap(std::string(kCard) + "/buy");
-      driver.Wait(2.5f);
-    },
-    .check = [](const Wealth& before) {
-      const Wealth found = Wealth::Now();
-      const GoldPack card = Card();
-      const int bought = (before.gems - found.gems) / card.gemPrice;
-      Wealth expected = before;
-      expected.Add({GameReward::Gem(-card.gemPrice), card.reward}, bought);
-      return Differs(found, expected, bought);
-    }};
+void PrepareGems(Driver& driver) {
+  StoreHub(0, 100 * Card().gemPrice);
+  LaunchOnce(driver);
+}
+
+void BuyCard(Driver& driver) {
+  OpenShop(driver, std::string(kCard) + "/buy");
+  driver.Tap(std::string(kCard) + "/buy");
+  driver.Wait(2.5f);
+}
+
+Finding CheckCards(const Wealth& before) {
+  const Wealth found = Wealth::Now();
+  const GoldPack card = Card();
+  const int bought = (before.gems - found.gems) / card.gemPrice;
+  Wealth expected = before;
+  expected.Add({GameReward::Gem(-card.gemPrice), card.reward}, bought);
+  return Differs(found, expected, bought);
+}
 
 // --- Missions: one that reads as claimed has paid its reward.
 
@@ -202,58 +205,54 @@ Wealth MissionRewardsClaimed(Wealth wealth, int& claimed) {
   return wealth;
 }
 
-const Ordeal kMissions{
-    .prepare = [](Driver& driver) {
-      StoreHub(0, 0);
-      LaunchOnce(driver);
-      Achievement& missions = *Achievement::Instance();
-      for (const AchivemenData& mission : missions.lsAchivemenData) {
-        for (int count = 0; count < mission.max; ++count) missions.SetAchivement(mission.typeMisson);
-      }
-      driver.Step();
-    },
-    .pass = [](Driver& driver) {
-      if (!IsShown("PopupDailyAchiments")) driver.Tap("HomeManager/missions");
-      driver.UntilNode("PopupDailyAchiments");
-      driver.Wait(0.5f);
-      IsShown("PopupDailyAchiments/btn_claim") ? driver.Tap("PopupDailyAchiments/btn_claim")
-                                               : driver.Tap("tab_achievements");
-      driver.Wait(2.5f);
-    },
-    .check = [](const Wealth& before) {
-      int claimed = 0;
-      const Wealth expected = MissionRewardsClaimed(before, claimed);
-      return Differs(Wealth::Now(), expected, claimed);
-    }};
+void PrepareMissions(Driver& driver) {
+  PrepareHub(driver);
+  Achievement& missions = *Achievement::Instance();
+  for (const AchivemenData& mission : missions.lsAchivemenData) {
+    for (int count = 0; count < mission.max; ++count) missions.SetAchivement(mission.typeMisson);
+  }
+  driver.Step();
+}
+
+void ClaimMission(Driver& driver) {
+  if (!IsShown("PopupDailyAchiments")) driver.Tap("HomeManager/missions");
+  driver.UntilNode("PopupDailyAchiments");
+  driver.Wait(0.5f);
+  IsShown("PopupDailyAchiments/btn_claim") ? driver.Tap("PopupDailyAchiments/btn_claim")
+                                           : driver.Tap("tab_achievements");
+  driver.Wait(2.5f);
+}
+
+Finding CheckMissions(const Wealth& before) {
+  int claimed = 0;
+  const Wealth expected = MissionRewardsClaimed(before, claimed);
+  return Differs(Wealth::Now(), expected, claimed);
+}
 
 // --- The week's gifts: a day that reads as claimed has paid its gift. Each pass is the next day.
 
-const Ordeal kWeekGifts{
-    .prepare = [](Driver& driver) {
-      StoreHub(0, 0);
-      LaunchOnce(driver);
-    },
-    .pass = [](Driver& driver) {
-      if (!IsShown("Popup7day")) driver.Tap("weekly_gift");
-      driver.UntilNode("Popup7day");
-      driver.Wait(0.5f);
-      driver.TryTap("Popup7day/btn_claim");
-      driver.Wait(2.5f);
-      driver.AdvanceClock(24h);
-      driver.Restart();
-      driver.UntilScene(Const::SCENE_HOME);
-      driver.Wait(1);
-    },
-    .check = [](const Wealth& before) {
-      Wealth expected = before;
-      int claimed = 0;
-      for (int day = 0; day < PlayerData::kDaysPerWeek; ++day) {
-        if (!IsWeekDayClaimed(day)) continue;
-        expected.Add(WeekRewards(day));
-        ++claimed;
-      }
-      return Differs(Wealth::Now(), expected, claimed);
-    }};
+void ClaimWeekGift(Driver& driver) {
+  if (!IsShown("Popup7day")) driver.Tap("weekly_gift");
+  driver.UntilNode("Popup7day");
+  driver.Wait(0.5f);
+  driver.TryTap("Popup7day/btn_claim");
+  driver.Wait(2.5f);
+  driver.AdvanceClock(24h);
+  driver.Restart();
+  driver.UntilScene(Const::SCENE_HOME);
+  driver.Wait(1);
+}
+
+Finding CheckWeekGifts(const Wealth& before) {
+  Wealth expected = before;
+  int claimed = 0;
+  for (int day = 0; day < PlayerData::kDaysPerWeek; ++day) {
+    if (!IsWeekDayClaimed(day)) continue;
+    expected.Add(WeekRewards(day));
+    ++claimed;
+  }
+  return Differs(Wealth::Now(), expected, claimed);
+}
 
 // --- A save downloaded over the one on the device: wholly in, or wholly out.
 
@@ -261,47 +260,56 @@ constexpr char kAccount[] = "Kim";
 constexpr int kCloudGold = 111111, kCloudGems = 1111, kCloudLevels = 7;
 constexpr int kDeviceGold = 222222, kDeviceGems = 2222, kDeviceLevels = 9;
 
-const Ordeal kDownload{
-    .elsewhere = [](const Options& options) {
-      // Another device fills the account's cloud save.
-      const TemporaryFolder otherHome;
-      Options other = options;
-      other.home = otherHome.Path();
-      Driver elsewhere(other);
-      elsewhere.Attempt([&] {
-        StoreHub(kCloudGold, kCloudGems, kCloudLevels);
-        Service<LocalSocial>().LogInAs(kAccount);
-        LaunchOnce(elsewhere);
-        elsewhere.Wait(5);
-      });
-    },
-    .prepare = [](Driver& driver) {
-      StoreHub(kDeviceGold, kDeviceGems, kDeviceLevels);
-      LaunchOnce(driver);
-    },
-    .begin = [](Driver&) { Service<LocalSocial>().LogInAs(kAccount); },
-    .pass = [](Driver& driver) {
-      if (PlayerData::Instance()->Gold() == kCloudGold) return driver.Wait(1);
-      driver.UntilNode("conflict_keep_cloud");
-      driver.Tap("conflict_keep_cloud");
-      driver.Until("the downloaded save", [] { return PlayerData::Instance()->Gold() == kCloudGold; });
-      driver.Wait(1);
-    },
-    .passes = 1,
-    .check = [](const Wealth&) -> Finding {
-      const PlayerData& profile = *PlayerData::Instance();
-      const std::array found{profile.Gold(), profile.Gem(), profile.HighestLevel()};
-      if (found == std::array{kCloudGold, kCloudGems, kCloudLevels}) return {1, ""};
-      if (found == std::array{kDeviceGold, kDeviceGems, kDeviceLevels}) return {0, ""};
-      return {0, fmt::format("it holds gold {} gems {} levels {}, part of one save and part of the other", found[0],
-                             found[1], found[2])};
-    }};
+void FillCloud(const Options& options) {
+  // Another device fills the account's cloud save.
+  const TemporaryFolder otherHome;
+  Options other = options;
+  other.home = otherHome.Path();
+  Driver elsewhere(other);
+  elsewhere.Attempt([&] {
+    StoreHub(kCloudGold, kCloudGems, kCloudLevels);
+    Service<LocalSocial>().LogInAs(kAccount);
+    LaunchOnce(elsewhere);
+    elsewhere.Wait(5);
+  });
+}
 
-const std::map<std::string, const Ordeal*, std::less<>> kOrdeals{{"purchase", &kPurchase},
-                                                                   {"gold_for_gems", &kGoldForGems},
-                                                                   {"missions", &kMissions},
-                                                                   {"week_gifts", &kWeekGifts},
-                                                                   {"download", &kDownload}};
+void PrepareDevice(Driver& driver) {
+  StoreHub(kDeviceGold, kDeviceGems, kDeviceLevels);
+  LaunchOnce(driver);
+}
+
+void RememberLogin(Driver&) { Service<LocalSocial>().LogInAs(kAccount); }
+
+void Download(Driver& driver) {
+  if (PlayerData::Instance()->Gold() == kCloudGold) return driver.Wait(1);
+  driver.UntilNode("conflict_keep_cloud");
+  driver.Tap("conflict_keep_cloud");
+  driver.Until("the downloaded save", [] { return PlayerData::Instance()->Gold() == kCloudGold; });
+  driver.Wait(1);
+}
+
+Finding CheckDownload(const Wealth&) {
+  const PlayerData& profile = *PlayerData::Instance();
+  const std::array found{profile.Gold(), profile.Gem(), profile.HighestLevel()};
+  if (found == std::array{kCloudGold, kCloudGems, kCloudLevels}) return {1, ""};
+  if (found == std::array{kDeviceGold, kDeviceGems, kDeviceLevels}) return {0, ""};
+  return {0, fmt::format("it holds gold {} gems {} levels {}, part of one save and part of the other", found[0],
+                         found[1], found[2])};
+}
+
+const std::map<std::string, Ordeal, std::less<>> kOrdeals{
+    {"purchase", {.prepare = PrepareHub, .pass = BuyBundle, .check = CheckBundles}},
+    {"gold_for_gems", {.prepare = PrepareGems, .pass = BuyCard, .check = CheckCards}},
+    {"missions", {.prepare = PrepareMissions, .pass = ClaimMission, .check = CheckMissions}},
+    {"week_gifts", {.prepare = PrepareHub, .pass = ClaimWeekGift, .check = CheckWeekGifts}},
+    {"download",
+     {.elsewhere = FillCloud,
+      .prepare = PrepareDevice,
+      .begin = RememberLogin,
+      .pass = Download,
+      .passes = 1,
+      .check = CheckDownload}}};
 
 // --- The lives
 
@@ -390,14 +398,14 @@ void RunKills(Options options, const Arguments& arguments) {
     if (name.find(arguments.at("--only")) == std::string::npos) continue;
     ++ordealsRun;
     // A life without a kill shows how long the ordeal lasts, and that it does what it should.
-    const Life whole = Live(*ordeal, options, std::nullopt);
+    const Life whole = Live(ordeal, options, std::nullopt);
     if (!whole.finding.fault.empty()) Fail("{}, never killed: {}", name, whole.finding.fault);
     if (whole.finding.progress == 0) Fail("{}, never killed, got nowhere", name);
     std::map<int, int> progress;
     int killed = 0;
     for (int round = 0; round < rounds; ++round) {
       const double after = random.Range(0.0f, 1.0f) * whole.seconds;
-      const Life life = Live(*ordeal, options, after);
+      const Life life = Live(ordeal, options, after);
       killed += life.killed;
       ++progress[life.finding.progress];
       if (!life.finding.fault.empty()) Fail("{}, killed {:.3f} s in: {}", name, after, life.finding.fault);
@@ -412,12 +420,11 @@ void RunKills(Options options, const Arguments& arguments) {
   if (ordealsRun == 0) throw UsageError(fmt::format("Nothing has \"{}\" in its name", arguments.at("--only")));
 }
 
-const Command kKill("kill",
-                    {"Kills the game at random moments of buying, claiming and downloading, and checks each relaunch",
-                     {{"--rounds", "How many kills for each of purchase, gold_for_gems, missions, week_gifts, download",
-                       "10"},
-                      {"--only", "Only those with this in their name", ""}},
-                     RunKills});
+const Command kKill(
+    "kill", {"Kills the game at random moments of buying, claiming and downloading, and checks each relaunch",
+             {{"--rounds", "How many kills for each of purchase, gold_for_gems, missions, week_gifts, download", "10"},
+              {"--only", "Only those with this in their name", ""}},
+             RunKills});
 
 }  // namespace
 }  // namespace sf::playtest

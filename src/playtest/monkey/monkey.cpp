@@ -138,7 +138,8 @@ class Monkey {
   std::pair<Node*, Vec2> PickControl() {
     const auto controls = ReachableControls();
     std::vector<float> weights;
-    for (const auto& [control, point] : controls) weights.push_back(1.0f / (1 + coverage_.tapsOn[ui::PathOf(*control)]));
+    for (const auto& [control, point] : controls)
+      weights.push_back(1.0f / (1 + coverage_.tapsOn[ui::PathOf(*control)]));
     float roll = random_.Value() * std::reduce(weights.begin(), weights.end());
     for (size_t i = 0; i < controls.size(); ++i) {
       if ((roll -= weights[i]) < 0) return controls[i];
