@@ -15,6 +15,8 @@ constexpr Step kLaunchSteps[] = {
     StartShell,
     StartOnline,
     StartShop,
+    StartLessons,
+    StartStoryScreens,
 };
 
 /// Run after those, and again whenever another profile is loaded: for whatever remembers stored values, or listens to

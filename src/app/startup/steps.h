@@ -22,4 +22,10 @@ void ConnectOnline(Node& owner);
 /// The app store's catalogue, and the hooks that lead to the shop.
 void StartShop(Node& owner);
 
+/// The board, hands and first two lessons of every battle.
+void StartLessons(Node& owner);
+
+/// The story's pages in battle and on the campaign map, and the end of the story.
+void StartStoryScreens(Node& owner);
+
 }  // namespace sf

@@ -5,8 +5,6 @@
 namespace sf {
 namespace {
 
-constexpr float kWindowMargin = 12;
-
 void Place(Widget& widget, Vec2 from, Vec2 to) {
   widget.position = from;
   widget.size = glm::max(to - from, Vec2(0));
@@ -14,7 +12,7 @@ void Place(Widget& widget, Vec2 from, Vec2 to) {
 
 }  // namespace
 
-UpgradeMask::UpgradeMask() {
+UpgradeMask::UpgradeMask(float windowMargin) : windowMargin_(windowMargin) {
   size = {kFill, kFill};
   for (int side = 0; side < 4; ++side) Append(ui::Solid(kDim).BlockTouches().At(kTopLeft).Bind(shades_));
   Append(ui::Stack().Background("upgrades/window").At(kTopLeft).Bind(window_));
@@ -34,8 +32,8 @@ void UpgradeMask::LateUpdate() {
   const Rect target = target_->Bounds();
   const Vec2 whole = Size();
   const Vec2 zoom = whole / (own.max - own.min);
-  const Vec2 from = glm::round((target.min - own.min) * zoom - kWindowMargin);
-  const Vec2 to = glm::round((target.max - own.min) * zoom + kWindowMargin);
+  const Vec2 from = glm::round((target.min - own.min) * zoom - windowMargin_);
+  const Vec2 to = glm::round((target.max - own.min) * zoom + windowMargin_);
   Place(*window_, from, to);
   Place(*shades_[0], {0, 0}, {whole.x, from.y});
   Place(*shades_[1], {0, to.y}, whole);

@@ -7,7 +7,8 @@ namespace sf {
 /// Dims and blocks the whole screen but for a window on one widget, which it follows.
 class UpgradeMask : public Widget {
  public:
-  UpgradeMask();
+  /// The window is wider than its widget by `windowMargin` on every side.
+  explicit UpgradeMask(float windowMargin = 12);
 
   /// Shows the mask, with its window on `target`.
   void Reveal(Widget* target);
@@ -17,6 +18,7 @@ class UpgradeMask : public Widget {
  private:
   void LateUpdate() override;
 
+  float windowMargin_;
   Handle<Widget> target_;
   Handle<Widget> window_;
   /// Above, below, left of and right of the window.

@@ -9,6 +9,7 @@
 #include "foundation/util/lists.h"
 #include "playtest/bot/menu_steps.h"
 #include "playtest/bot/strategy.h"
+#include "playtest/screen.h"
 
 namespace sf::playtest {
 namespace {
@@ -24,7 +25,8 @@ class BattleBot {
   void TakeTurn() {
     const Outlook outlook = LookAround();
     GiveOrder(ChooseOrder(outlook));
-    Train(ChooseUnit(outlook));
+    const TrainButton* pointed = PointedTrainButton();
+    Train(pointed ? pointed->type : ChooseUnit(outlook));
   }
 
  private:
@@ -45,6 +47,17 @@ class BattleBot {
       }
     }
     return outlook;
+  }
+
+  /// A lesson's hand shows which kind it wants: the hand is as small as a point, on its fingertip.
+  const TrainButton* PointedTrainButton() const {
+    const std::vector<Node*> hands = ShownNodes("hand_left");
+    if (hands.empty()) return nullptr;
+    const Vec2 fingertip = dynamic_cast<Widget&>(*hands.front()).Center();
+    for (TrainButton* button : trainButtons_) {
+      if (button->Bounds().Contains(fingertip)) return button;
+    }
+    return nullptr;
   }
 
   void GiveOrder(GlobalOrder wanted) {

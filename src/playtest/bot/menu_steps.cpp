@@ -13,8 +13,8 @@ constexpr double kPatience = 120;
 
 /// The buttons that lead on without an advert or a purchase, the most wanted first.
 constexpr const char* kWaysOn[] = {
-    "PopupEndgameLandscape/claim", "PopupEndgameLandscape/continue", "btn_no_thanks", "btn_ok",
-    "HomeManager/campaign",        "SelecLevelManager/battle",       "close"};
+    "PopupEndgameLandscape/claim", "PopupEndgameLandscape/continue", "btn_no_thanks",  "btn_ok",
+    "HomeManager/campaign",        "SelecLevelManager/battle",       "story_end_home", "close"};
 
 /// Heads for the next battle, closing whatever is in the way, until `hasArrived` holds.
 void MoveOnUntil(Driver& driver, std::string_view goal, const std::function<bool()>& hasArrived) {
@@ -42,6 +42,11 @@ void DismissMessages(Driver& driver) {
   driver.TryTap("LevelMessage/ok");
   driver.TryTap("ReinforcementMessage/ok");
   if (IsShown("SupportOffers/blindX")) driver.TryTap("offer_troops");
+  // The story's pages and lessons: each shows one way on at a time, where its hand points.
+  for (const char* button : {"story_skip", "story_continue", "lesson_boosters", "lesson_elite", "lesson_giants",
+                             "lesson_attack", "call_done"}) {
+    driver.TryTap(button);
+  }
 }
 
 void CollectResult(Driver& driver) {
