@@ -24,6 +24,7 @@ constexpr Step kLaunchSteps[] = {
 constexpr Step kProfileSteps[] = {
     ConnectShell,
     ConnectOnline,
+    PayOwedRewards,
 };
 
 /// The root of everything that outlives scenes because a step made it.

@@ -1,4 +1,9 @@
 #include "app/game.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "engine/audio/audio.h"
 #include "engine/platform/temporary_folder.h"
 #include "foundation/overlay/effect_ui_manager.h"
@@ -42,6 +47,33 @@ TEST(QuitTest, ARewardThatIsStillShowingIsPaidAndSaved) {
   Engine engine(config);
   LoadGameData();
   EXPECT_EQ(PlayerData::Instance()->Gold(), before + 100);
+}
+
+TEST(KillTest, ARewardThatWasShowingWhenTheGameWasKilledIsPaidOnceAtTheNextLaunch) {
+  const TemporaryFolder home;
+  const EngineConfig config{.homeFolder = home.Path()};
+  const auto launch = [&](const std::function<void()>& play) {
+    Engine engine(config);
+    StartGame(engine);
+    engine.Step();
+    play();
+  };
+  int before = 0;
+  launch([&] { before = PlayerData::Instance()->Gold(); });
+  if (const pid_t child = fork(); child == 0) {
+    launch([] {
+      EffectUIManager::Instance()->CollectRewards(GameReward::Gold(100));
+      Engine::Current().Step();
+      raise(SIGKILL);
+    });
+  } else {
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+  }
+  for (int again = 0; again < 2; ++again) {
+    launch([&] { EXPECT_EQ(PlayerData::Instance()->Gold(), before + 100) << again; });
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/inspect.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/view.h"
 #include "support/engine_test.h"
@@ -82,6 +83,7 @@ TEST_F(Widgets, OnlyTheTopmostWillingControlIsTapped) {
   canvas->Find<Button>("under")->SetSortingOrder(6);
   Tap(middle);
   EXPECT_EQ(taps, "overunderunder");
+  EXPECT_EQ(Service<Interface>().TapsDelivered(), 3) << "only taps that end on the control they began on";
   EXPECT_EQ(worldTouches, 0u);
 }
 

@@ -23,4 +23,6 @@ void ConnectShell(Node&) {
   hud.SetActive(false);
 }
 
+void PayOwedRewards(Node&) { EffectUIManager::Instance()->PayOwedRewards(); }
+
 }  // namespace sf

@@ -11,6 +11,8 @@ class Node;
 void StartShell(Node& owner);
 /// Points the shell at the settings and the profile that were just loaded.
 void ConnectShell(Node& owner);
+/// Pays the rewards that were still showing when the game was killed; last, so that their cloud write goes out.
+void PayOwedRewards(Node& owner);
 
 /// Analytics, adverts, the cloud save and the account, and the hooks that lead to them.
 void StartOnline(Node& owner);

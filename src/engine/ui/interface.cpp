@@ -124,7 +124,10 @@ void Interface::OnTouch(const Touch& touch) {
 
   const Grip ended = grips_.extract(touch.id).mapped();
   if (ended.dragged) ended.dragged->EndDrag();
-  if (ended.pressed) ended.pressed->OnRelease(!touch.cancelled && ControlAt(point) == ended.pressed);
+  if (!ended.pressed) return;
+  const bool tapped = !touch.cancelled && ControlAt(point) == ended.pressed;
+  tapsDelivered_ += tapped;
+  ended.pressed->OnRelease(tapped);
 }
 
 void Interface::TryDrag(Grip& grip, Vec2 direction) {

@@ -20,6 +20,8 @@ class Interface final : public System, public Overlay, public InputFilter {
   Widget* HitTest(Vec2 point);
   /// The control that a press on a point would reach, or null.
   Widget* ControlAt(Vec2 point);
+  /// How many presses have ended as taps on the control they began on.
+  int64_t TapsDelivered() const { return tapsDelivered_; }
 
  private:
   /// A touch that the interface has taken.
@@ -42,6 +44,7 @@ class Interface final : public System, public Overlay, public InputFilter {
 
   std::vector<Handle<Widget>> layers_;
   std::map<int64_t, Grip> grips_;
+  int64_t tapsDelivered_ = 0;
 };
 
 }  // namespace sf

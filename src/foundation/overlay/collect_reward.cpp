@@ -10,6 +10,7 @@
 #include "foundation/kit/replay_tween.h"
 #include "foundation/profile/player_data.h"
 #include "foundation/storage/keys.h"
+#include "foundation/storage/stored_json.h"
 
 namespace sf {
 namespace {
@@ -23,6 +24,10 @@ constexpr float kDimSeconds = 0.5f;
 constexpr float kStarWaitSeconds = 1.6f;
 constexpr float kStarFlightSeconds = 0.5f;
 const Vec2 kStarLanding{120, 70};
+
+/// The lists that are showing and not yet paid. They are stored with whatever was given for them, so that a game
+/// killed while they show pays them at its next launch.
+constexpr char kOwedKey[] = "rewards_owed";
 
 constexpr int kSlotsInRow = 6;
 constexpr float kSlotSide = 220;
@@ -64,6 +69,7 @@ CollectReward::CollectReward() {
 void CollectReward::ShowCollect(RewardList rewards) {
   std::erase_if(rewards, IsUnknown);
   unpaid_.push_back(rewards);
+  KeepOwed();
   After(kShowSeconds, [this] { PayOldest(); });
 
   if (!IsActive()) dim_->alpha = 0;
@@ -129,6 +135,23 @@ void CollectReward::PayOldest() {
   const RewardList rewards = std::move(unpaid_.front());
   unpaid_.pop_front();
   Claim(rewards);
+  KeepOwed();
+}
+
+void CollectReward::KeepOwed() const {
+  if (unpaid_.empty()) return Prefs().DeleteKey(kOwedKey);
+  StoreList(kOwedKey, unpaid_, [](const RewardList& rewards) {
+    Json list = Json::array();
+    for (const GameReward& reward : rewards) list.push_back(reward.ToJson());
+    return list;
+  });
+}
+
+void CollectReward::PayOwed() {
+  const auto owed = ReadStoredList(kOwedKey, [](const Json& list) { return JsonList(list, GameReward::FromJson); });
+  unpaid_.assign(owed.begin(), owed.end());
+  PayAll();
+  KeepOwed();
 }
 
 void CollectReward::PayAll() {

@@ -8,13 +8,16 @@
 namespace sf {
 
 /// Shows rewards in a burst of light and then pays them. Every list that it is given is paid exactly once: after its
-/// moment on screen, or at once if the game is closed or goes to the background.
+/// moment on screen, at once if the game is closed or goes to the background, or at the next launch if it is killed.
 class CollectReward : public Widget {
  public:
   CollectReward();
 
   /// A list that is still showing gives way, but is paid at its own time.
   void ShowCollect(RewardList rewards);
+
+  /// Pays what a profile was owed when the game last ended: at its load, before anything else can be shown.
+  void PayOwed();
 
   /// Pays without any show, and writes the new amounts to the cloud save. Stars and cups pay nothing.
   static void Claim(const RewardList& rewards);
@@ -31,6 +34,7 @@ class CollectReward : public Widget {
   Task FlyStar(Handle<Widget> from);
   void PayOldest();
   void PayAll();
+  void KeepOwed() const;
 
   std::deque<RewardList> unpaid_;
   Handle<Widget> dim_;

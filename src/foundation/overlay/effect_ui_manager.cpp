@@ -81,6 +81,8 @@ void EffectUIManager::FadeCurtain(float target, float seconds, Action callback) 
 
 void EffectUIManager::CollectRewards(RewardList rewards) { collectReward_->ShowCollect(std::move(rewards)); }
 
+void EffectUIManager::PayOwedRewards() { collectReward_->PayOwed(); }
+
 void EffectUIManager::SpawnMess(std::string message) { toast_->ShowMess(std::move(message)); }
 
 void EffectUIManager::OnShopClick(float scrollValue) {

@@ -30,6 +30,8 @@ class EffectUIManager : public Singleton<EffectUIManager, Canvas> {
   /// Shows the rewards and then pays exactly what was shown, so any bonus belongs in the list.
   void CollectRewards(RewardList rewards);
   void CollectRewards(const GameReward& reward) { CollectRewards(RewardList{reward}); }
+  /// What was showing when the game was killed. Once for each profile that is loaded.
+  void PayOwedRewards();
   /// A toast.
   void SpawnMess(std::string message);
   /// Opens the shop at a scroll position, unless it is open or a tutorial is showing.

@@ -19,7 +19,7 @@ constexpr std::string_view kOtherKeys[] = {
     // The profile and the army
     "achiecement", "amount_upgrade_technology", "Attempts_Level_*", "FIRST_WIN", "RECEIVED_CHEST_LEVEL_*",
     "complete_all_level", "highest_*", "key_*", "PASS_LEVEL_*", "player_more_advantages",
-    "power_up",
+    "power_up", "rewards_owed",
     "RANK_POINT", "RESAVE", "selected_level", "SKIN_*", "STAR_*", "statue_upgrade", "TECHNOLOGY", "unit_*",
     "UpdateMisson", "isUpgrade", "MINER_*", "SWORD_*", "ARCHER_*", "SPEAR_*", "MAGE_*", "GIANT_*",
     // Settings and remote configuration

@@ -1,8 +1,13 @@
+#include <numeric>
+#include <set>
+#include <typeindex>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/interface.h"
 #include "playtest/command.h"
 #include "playtest/script/words.h"
 
@@ -17,11 +22,60 @@ constexpr float kSecondsWithoutControl = 180;
 constexpr float kLongestBreath = 0.8f;
 constexpr int kMovesPerDrawing = 20;
 constexpr size_t kMovesRemembered = 25;
+/// Below this share of taps on controls that the controls took, the monkey is tapping at nothing.
+constexpr float kLeastShareDelivered = 0.9f;
+
+/// Where the monkey has been, so that a run that saw little cannot pass for one that held everywhere.
+struct Coverage {
+  std::set<std::string> scenes;
+  /// The class of every node that was active after some move.
+  std::unordered_map<std::type_index, std::string> classes;
+  std::map<std::string, int> tapsOn;
+  int controlTaps = 0;
+  int delivered = 0;
+
+  void Look() {
+    scenes.insert(SceneName());
+    for (Node* root : {&Scene(), &Persistent()}) Look(*root);
+  }
+
+  void Look(const Node& parent) {
+    for (const auto& child : parent.OwnedChildren()) {
+      if (!child->IsActiveInTree()) continue;
+      if (auto [seen, isNew] = classes.try_emplace(typeid(*child)); isNew) seen->second = ui::ClassName(*child);
+      Look(*child);
+    }
+  }
+
+  /// The tour shows every popup and many other things under their classes, and some again in other states.
+  void Report() const {
+    std::set<std::string> seen;
+    for (const auto& [type, name] : classes) seen.insert(name);
+    std::map<bool, std::pair<int, std::vector<std::string>>> byKind;  // popups, and the others
+    std::string last;
+    for (const auto& [sheet, show] : Sheet::All()) {
+      const std::string name = sheet.substr(0, sheet.find('-'));
+      if (std::exchange(last, name) == name) continue;
+      auto& [count, unseen] = byKind[name.starts_with("Popup")];
+      ++count;
+      if (!seen.contains(name)) unseen.push_back(name);
+    }
+    fmt::print("control_taps={} delivered={}\nscenes={} ({})\n", controlTaps, delivered, scenes.size(),
+               fmt::join(scenes, " "));
+    for (const auto& [popups, found] : byKind) {
+      const auto& [count, unseen] = found;
+      fmt::print("{}_seen={} of={} unseen={}\n", popups ? "popups" : "other_sheets", count - unseen.size(), count,
+                 fmt::join(unseen, " "));
+    }
+    if (controlTaps > 0 && delivered < kLeastShareDelivered * controlTaps)
+      Fail("Only {} of {} taps on controls reached them", delivered, controlTaps);
+  }
+};
 
 /// Plays without any sense, and watches for what must never happen.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {}
+  Monkey(Driver& driver, uint64_t seed, Coverage& coverage) : driver_(driver), random_(seed), coverage_(coverage) {}
 
   void Play(int taps) {
     for (int moves = 1; taps_ < taps; ++moves) {
@@ -30,6 +84,7 @@ class Monkey {
       driver_.Wait(random_.Range(0.0f, kLongestBreath));
       if (moves % kMovesPerDrawing == 0) driver_.GetRenderer().BuildFrame();
       Check();
+      coverage_.Look();
       if (Engine::Current().IsQuitRequested()) Restart();
     }
   }
@@ -66,12 +121,30 @@ class Monkey {
   }
 
   void TapControl() {
-    const auto controls = ReachableControls();
-    const auto [control, point] = controls[random_.Range(0, static_cast<int>(controls.size()))];
-    Note("tap {}", ui::PathOf(*control));
+    const auto [control, point] = PickControl();
+    const std::string path = ui::PathOf(*control);
+    ++coverage_.tapsOn[path];
+    Note("tap {}", path);
+    const int64_t before = Service<Interface>().TapsDelivered();
     // An impatient second tap is what pays a reward twice.
     for (int times = random_.Range(0, 8) == 0 ? 2 : 1; times > 0; --times) driver_.TapAt(point);
+    ++coverage_.controlTaps;
+    coverage_.delivered += Service<Interface>().TapsDelivered() > before;
     ++taps_;
+  }
+
+  /// Any control, but the less often one was tapped the likelier: else the bar of balances that is on every screen
+  /// would take most taps, and the screens deep inside would never be seen.
+  std::pair<Node*, Vec2> PickControl() {
+    const auto controls = ReachableControls();
+    std::vector<float> weights;
+    for (const auto& [control, point] : controls)
+      weights.push_back(1.0f / (1 + coverage_.tapsOn[ui::PathOf(*control)]));
+    float roll = random_.Value() * std::reduce(weights.begin(), weights.end());
+    for (size_t i = 0; i < controls.size(); ++i) {
+      if ((roll -= weights[i]) < 0) return controls[i];
+    }
+    return controls.back();
   }
 
   void TapAnywhere() {
@@ -133,13 +206,15 @@ class Monkey {
 
   Driver& driver_;
   RandomSource random_;
+  Coverage& coverage_;
   std::deque<std::string> lastMoves_;
   int taps_ = 0;
 };
 
-void PlayProfile(const Options& options, const MonkeyProfile::Table::value_type& profile, int taps) {
+void PlayProfile(const Options& options, const MonkeyProfile::Table::value_type& profile, int taps,
+                 Coverage& coverage) {
   Driver driver(options);
-  Monkey monkey(driver, ~options.seed);
+  Monkey monkey(driver, ~options.seed, coverage);
   try {
     driver.Attempt([&] {
       profile.second(driver);
@@ -155,13 +230,15 @@ void RunMonkey(Options options, const Arguments& arguments) {
   int left = ReadWholeNumber(arguments.at("--taps"));
   if (left < 1) throw UsageError("--taps must be at least 1");
   const MonkeyProfile::Table profiles = Selected<MonkeyProfile>(arguments);
+  Coverage coverage;
   const int share = std::min((left - 1) / static_cast<int>(profiles.size()) + 1, kMostTapsPerProfile);
   for (size_t round = 0; left > 0; ++round, ++options.seed, left -= share) {
     const auto& profile = *std::next(profiles.begin(), round % profiles.size());
     const int taps = std::min(share, left);
     fmt::print("profile={} seed={} taps={}\n", profile.first, options.seed, taps);
-    PlayProfile(options, profile, taps);
+    PlayProfile(options, profile, taps, coverage);
   }
+  coverage.Report();
 }
 
 const Command kMonkey("monkey",

@@ -1,7 +1,9 @@
 // Who the monkey pretends to be, and what must stay true of their profile.
 
+#include "battle/commanders/commander.h"
 #include "foundation/storage/keys.h"
 #include "playtest/driver.h"
+#include "services/local/local_social.h"
 
 namespace sf::playtest {
 namespace {
@@ -25,9 +27,19 @@ const MonkeyProfile kRich("rich", [](Driver&) {
   Prefs().SetInt(Const::SHOW_AD, 0);
 });
 
+/// Logged in, so that the ranked and social screens open too.
+const MonkeyProfile kSignedIn("signed_in", [](Driver&) {
+  StoreProgress(16, 5000);
+  Service<LocalSocial>().LogInAs("Monkey");
+});
+
 const MonkeyInvariant kBalances("no balance is negative", [] {
   return std::ranges::all_of(std::array{kGold, kGems, kShards},
                              [](const char* key) { return Prefs().GetInt(key) >= 0; });
+});
+
+const MonkeyInvariant kPurses("no side of a battle spends gold that it does not have", [] {
+  return std::ranges::all_of(Scene().FindAll<Commander>(), [](const Commander* side) { return side->Gold() >= 0; });
 });
 
 }  // namespace
