@@ -17,8 +17,6 @@ class GameEventManager : public Singleton<GameEventManager> {
   /// The level is chosen; commanders and field are set up next.
   Signal<> EvtLevelChosen;
   Signal<> EvtGameStart;
-  /// True on a pause, false when play goes on.
-  Signal<bool> EvtPauseGame;
   Signal<> EvtSpeedChanged;
   /// Makes every unit of the player drop its target and fall in.
   Signal<> EvtCallReinforce;
