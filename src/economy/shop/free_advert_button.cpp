@@ -39,8 +39,7 @@ FreeAdvertButton::FreeAdvertButton(const FreeAdvert& offer) : ChunkyButton(ui::B
 
 void FreeAdvertButton::Refresh() {
   SetHue(offer_.LeftToday() > 0 ? ui::Blue : ui::Grey);
-  caption_->SetText(
-      Format(offer_.caption, offer_.LeftToday(), offer_.perDay, offer_.reward.value, GameLanguage::Get("shop_free")));
+  caption_->SetText(Format(offer_.caption, offer_.LeftToday(), offer_.perDay, offer_.reward.value));
 }
 
 void FreeAdvertButton::OnClick() {

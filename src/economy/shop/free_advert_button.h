@@ -12,7 +12,7 @@ struct FreeAdvert {
   const char* buttonName;
   GameReward reward;
   int perDay;
-  /// With the number left today, the number a day, the amount and the word "Free".
+  /// With the number left today, the number a day and the amount.
   const char* caption;
   /// Stored: how many were watched, and when that count last started anew.
   const char* countKey;
@@ -31,7 +31,7 @@ struct FreeAdvert {
 inline constexpr FreeAdvert kFreeUpgradeCoins{.buttonName = "free_coins",
                                               .reward = GameReward::Gold(1000),
                                               .perDay = 5,
-                                              .caption = "{3} +{2} <sprite=0> ({0}/{1})",
+                                              .caption = "({0}/{1}) {2} <sprite=0>",
                                               .countKey = Sync::FREEUPGRADECOINS,
                                               .dayKey = "FREE_UPGRADE_COINS_CHECK",
                                               .location = AdsLocation::FreeCoinUpgrade,
@@ -40,7 +40,7 @@ inline constexpr FreeAdvert kFreeUpgradeCoins{.buttonName = "free_coins",
 inline constexpr FreeAdvert kFreeSkinGems{.buttonName = "free_gems",
                                           .reward = GameReward::Gem(20),
                                           .perDay = 5,
-                                          .caption = "{3} +{2} <sprite=1> ({0}/{1})",
+                                          .caption = "({0}/{1}) {2} <sprite=1>",
                                           .countKey = Sync::FREESHOPGEMS,
                                           .dayKey = "FREE_GEM_CHECK",
                                           .location = AdsLocation::FreeGemSkins,
