@@ -476,10 +476,9 @@ void RunKills(Options options, const Arguments& arguments) {
         "ordeal={} seconds={:.2f} sale_seconds={:.4f} progress_unkilled={} killed={} of={} sales_left_open={} "
         "progress={}\n",
         name, whole.seconds, whole.saleSeconds, whole.finding.progress, killed, rounds, salesLeftOpen,
-               fmt::join(progress | std::views::transform([](const auto& entry) {
-                           return fmt::format("{}x{}", entry.first, entry.second);
-                         }),
-                         ","));
+        fmt::join(progress | std::views::transform(
+                                 [](const auto& entry) { return fmt::format("{}x{}", entry.first, entry.second); }),
+                  ","));
   }
   if (ordealsRun == 0) throw UsageError(fmt::format("Nothing has \"{}\" in its name", arguments.at("--only")));
 }

@@ -70,7 +70,9 @@ const MonkeyProfile kUnopened("unopened_popup", [](Driver& driver) {
   const Level& level = *DataManager::Instance()->Level(7);
   const std::function<void()> openers[] = {
       [] { PopupCheat::Instance()->Show(); },
-      [&level] { PopupInfoUnit::Instance()->Show(UnitType::ARCHER, UnitSkin::SILVER, PopupInfoUnit::Side::Player, level); },
+      [&level] {
+        PopupInfoUnit::Instance()->Show(UnitType::ARCHER, UnitSkin::SILVER, PopupInfoUnit::Side::Player, level);
+      },
       [&level] { PopupInfoUnit::Instance()->Show(UnitType::GIANT, UnitSkin::NONE, PopupInfoUnit::Side::Enemy, level); },
       [] { PopupPlayerConfirm::Instance()->Show(); },
       [] { PopupProfile::Instance()->Show(); },
