@@ -26,7 +26,7 @@ struct Outcome {
 };
 
 /// One battle on a copy of the profile in `options.home`, which stays as it was.
-Outcome PlayOnCopy(Options options, PLAYER_STATUS status, int levelIndex) {
+Outcome PlayOnCopy(Options options, PLAYER_STATUS status, std::optional<int> endlessFloor = std::nullopt) {
   const TemporaryFolder copy;
   if (!options.home.empty()) {
     std::filesystem::copy(options.home, copy.Path(), std::filesystem::copy_options::recursive);
@@ -37,7 +37,8 @@ Outcome PlayOnCopy(Options options, PLAYER_STATUS status, int levelIndex) {
   Outcome outcome;
   driver.Attempt([&] {
     driver.Start();
-    EnterBattle(driver, status, levelIndex < 0 ? PlayerData::Instance()->HighestLevel() : levelIndex);
+    if (endlessFloor) PlayerData::Instance()->SetHighestEndlessLevel(*endlessFloor);
+    EnterBattle(driver, status, PlayerData::Instance()->HighestLevel());
     FinishOpening(driver);
     const double start = Time::Now();
     outcome.result = FightBattle(driver);
@@ -54,7 +55,7 @@ void PlayModes(Options options, const Arguments& arguments) {
     if (std::string_view(name).find(arguments.at("--only")) == std::string_view::npos) continue;
     int won = 0;
     for (int battle = 0; battle < battles; ++battle, ++options.seed) {
-      const Outcome outcome = PlayOnCopy(options, status, -1);
+      const Outcome outcome = PlayOnCopy(options, status);
       won += outcome.result == GameResult::WIN;
       fmt::print("mode={} seed={} result={} seconds={:.0f}\n", name, options.seed, kResultWords[ToInt(outcome.result)],
                  outcome.seconds);
@@ -63,7 +64,9 @@ void PlayModes(Options options, const Arguments& arguments) {
     fmt::print("mode={} won={} of={}\n", name, won, battles);
   }
   if (std::string_view("endless").find(arguments.at("--only")) == std::string_view::npos) return;
-  for (int floor = 0; floor < floors; ++floor) {
+  const int stride = ReadWholeNumber(arguments.at("--stride"));
+  if (stride < 1) throw UsageError("--stride must be at least 1");
+  for (int floor = 0; floor < floors * stride; floor += stride) {
     const Outcome outcome = PlayOnCopy(options, PLAYING_ENDLESS, floor);
     fmt::print("mode=endless floor={} result={} seconds={:.0f}\n", floor + 1, kResultWords[ToInt(outcome.result)],
                outcome.seconds);
@@ -75,6 +78,7 @@ const Command kModes("modes",
                      {"The bot plays each of the other modes from the profile in --home, every battle on a copy of it",
                       {{"--battles", "How many battles of each mode", "8"},
                        {"--floors", "How many floors of the endless road, from the first", "10"},
+                       {"--stride", "The floors between two that it plays", "1"},
                        {"--only", "Only the modes with this in their name", ""}},
                       PlayModes});
 
