@@ -6,6 +6,12 @@ namespace {
 using enum UnitType;
 using StoredFormatTest = DataTest;
 
+TEST(CloudValue, OnlyAnEmptyOrSingleBlankValueIsSentAsZero) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", "0"}, {" ", "0"}, {"  ", "  "}, {"0", "0"}, {"12", "12"}, {"[]", "[]"}};
+  for (const auto& [value, sent] : cases) EXPECT_EQ(Const::ValidStringDataType(value), sent) << '"' << value << '"';
+}
+
 TEST_F(StoredFormatTest, ArmyTextsAreCompletedAndKeepTheirOrders) {
   Prefs().SetString("unit_upgrade", "1_2_3_4_5_6_7");
   Prefs().SetString("unit_talent", "5@-1_x@12@0_0");
