@@ -90,6 +90,19 @@ TEST_F(StoredFormatTest, MissionsStopAtTheirTargetAndOnlyDailiesReset) {
   EXPECT_TRUE(missions.AchivemenData(TypeMisson::AchievementTrainMinners)->IsClaimable());
 }
 
+TEST_F(StoredFormatTest, AProfileStagedOnLevel999EarnsNoMissionStep) {
+  for (const auto stage : {&PlayerData::SetHighestLevel, &PlayerData::SetLevel}) {
+    Relaunch();
+    std::invoke(stage, Profile(), 999);
+    Achievement::Instance()->SetAchivement(TypeMisson::DailyKillGiants);
+    EXPECT_EQ(Achievement::Instance()->AchivemenData(TypeMisson::DailyKillGiants)->count, 0);
+    std::invoke(stage, Profile(), 3);
+    Achievement::Instance()->SetAchivement(TypeMisson::DailyKillGiants);
+    EXPECT_EQ(Achievement::Instance()->AchivemenData(TypeMisson::DailyKillGiants)->count, 1);
+    Prefs().DeleteKey(Const::ACHIEVEMENT);
+  }
+}
+
 TEST_F(StoredFormatTest, OpponentKeepsItsStatueSkinButNotItsTalents) {
   const Player opponent{"Ada", 4, 8, 2, true, {{SWORD, 7}}, {{SWORD, UnitSkin::ICE}}, {{SWORD, {TalentData()}}}};
   opponent.Save("card");
