@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "battle/camera/camera_shake.h"
 #include "battle/camera/screen_mngr.h"
+#include "battle/commanders/player_control.h"
 #include "battle/controls/order_buttons.h"
+#include "battle/controls/train_button.h"
 #include "battle/controls/player_unit_order_board_ui.h"
 #include "engine/platform/input.h"
 #include "support/battle_test.h"
@@ -60,6 +62,22 @@ TEST_F(CameraTest, TheSweepHandsTheViewToThePlayerUnlessSomethingElseHoldsIt) {
   Swipe(kSky, -100.0f / 3, 12);  // four units, at twenty a second
   RunFor(1);
   EXPECT_NEAR(X(), -13.5f + 4 + 2, 0.25f);
+}
+
+TEST_F(CameraTest, TheArmyTakesCommandsOnlyOnceTheSweepIsOver) {
+  const Vec2 train = Scene().Find<TrainButton>("train_SWORD")->Center();
+  const auto swordsmen = [] { return PlayerControl::Instance()->Army().Number(UnitType::SWORD); };
+  RunFor(1.2f);
+  Tap(train);
+  Tap(ArmyOrderButtons::Instance()->ButtonOf(GlobalOrder::ATTACK).Center());
+  RunFor(0.3f);
+  EXPECT_EQ(swordsmen(), 0);
+  EXPECT_EQ(PlayerControl::Instance()->globalOrder, GlobalOrder::DEFEND);
+
+  FinishSweep();
+  Tap(train);
+  RunFor(0.3f);
+  EXPECT_EQ(swordsmen(), 1);
 }
 
 TEST_F(CameraTest, TheViewStaysOnTheFieldAtAnyZoomAndTimeScale) {
