@@ -128,6 +128,21 @@ TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
   EXPECT_EQ(Camera::Instance()->WorldPosition(), Vec2(12.5f, 0));
 }
 
+TEST_F(CameraTest, OnlyTheBattlesOwnMoveHomeNarrowsTheShowpiecesWideView) {
+  FinishSweep();
+  State().SetMode(PLAY_MODE::SPECIAL_LEVEL);
+  Rig().PlusSize();
+  RunFor(2);
+  ASSERT_TRUE(Rig().IsWidened());
+  Rig().HandleButtonMoveToMyGoal();
+  RunFor(2);
+  EXPECT_TRUE(Rig().IsWidened());
+  Rig().MoveToMyGoal();
+  RunFor(2);
+  EXPECT_FALSE(Rig().IsWidened());
+  EXPECT_FLOAT_EQ(X(), -12.5f);
+}
+
 TEST_F(CameraTest, ATappedSoldierWaitsWhileItsKindIsGivenAnOrder) {
   FinishSweep();
   const PlayerControl& commander = *PlayerControl::Instance();
