@@ -19,8 +19,6 @@ class GameEventManager : public Singleton<GameEventManager> {
   Signal<> EvtGameStart;
   /// The camera's opening sweep has come back to the player's statue, and the player may take command.
   Signal<> EvtSweepEnded;
-  /// True on a pause, false when play goes on.
-  Signal<bool> EvtPauseGame;
   Signal<> EvtSpeedChanged;
   /// Makes every unit of the player drop its target and fall in.
   Signal<> EvtCallReinforce;
