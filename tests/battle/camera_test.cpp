@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "battle/camera/camera_shake.h"
 #include "battle/camera/screen_mngr.h"
+#include "battle/commanders/player_control.h"
 #include "battle/controls/order_buttons.h"
+#include "battle/controls/train_button.h"
 #include "battle/controls/player_unit_order_board_ui.h"
 #include "engine/platform/input.h"
 #include "support/battle_test.h"
@@ -62,6 +64,22 @@ TEST_F(CameraTest, TheSweepHandsTheViewToThePlayerUnlessSomethingElseHoldsIt) {
   EXPECT_NEAR(X(), -13.5f + 4 + 2, 0.25f);
 }
 
+TEST_F(CameraTest, TheArmyTakesCommandsOnlyOnceTheSweepIsOver) {
+  const Vec2 train = Scene().Find<TrainButton>("train_SWORD")->Center();
+  const auto swordsmen = [] { return PlayerControl::Instance()->Army().Number(UnitType::SWORD); };
+  RunFor(1.2f);
+  Tap(train);
+  Tap(ArmyOrderButtons::Instance()->ButtonOf(GlobalOrder::ATTACK).Center());
+  RunFor(0.3f);
+  EXPECT_EQ(swordsmen(), 0);
+  EXPECT_EQ(PlayerControl::Instance()->globalOrder, GlobalOrder::DEFEND);
+
+  FinishSweep();
+  Tap(train);
+  RunFor(0.3f);
+  EXPECT_EQ(swordsmen(), 1);
+}
+
 TEST_F(CameraTest, TheViewStaysOnTheFieldAtAnyZoomAndTimeScale) {
   FinishSweep();
   Swipe(kSky, 300, 10);
@@ -108,6 +126,21 @@ TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
   RunFor(2);
   EXPECT_EQ(arrivals, 1);
   EXPECT_EQ(Camera::Instance()->WorldPosition(), Vec2(12.5f, 0));
+}
+
+TEST_F(CameraTest, OnlyTheBattlesOwnMoveHomeNarrowsTheShowpiecesWideView) {
+  FinishSweep();
+  State().SetMode(PLAY_MODE::SPECIAL_LEVEL);
+  Rig().PlusSize();
+  RunFor(2);
+  ASSERT_TRUE(Rig().IsWidened());
+  Rig().HandleButtonMoveToMyGoal();
+  RunFor(2);
+  EXPECT_TRUE(Rig().IsWidened());
+  Rig().MoveToMyGoal();
+  RunFor(2);
+  EXPECT_FALSE(Rig().IsWidened());
+  EXPECT_FLOAT_EQ(X(), -12.5f);
 }
 
 TEST_F(CameraTest, ATappedSoldierWaitsWhileItsKindIsGivenAnOrder) {

@@ -94,4 +94,6 @@ Task ScreenMngr::MoveToMyGoal(Action onArrival) {
   if (onArrival) onArrival();
 }
 
+Task ScreenMngr::HandleButtonMoveToMyGoal() { return Glide(-kStatueViewX); }
+
 }  // namespace sf
