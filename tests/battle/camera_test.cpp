@@ -52,16 +52,16 @@ class CameraTest : public BattleTest {
 TEST_F(CameraTest, TheSweepHandsTheViewToThePlayerUnlessSomethingElseHoldsIt) {
   RunFor(1.2f);
   Swipe(kSky, -50, 5);
-  EXPECT_FLOAT_EQ(X(), 13.5f);
+  EXPECT_FLOAT_EQ(X(), 13.25f);
   Rig().Lock();
   FinishSweep();
   Swipe(kSky, -50, 5);
-  EXPECT_FLOAT_EQ(X(), -13.5f);
+  EXPECT_FLOAT_EQ(X(), -13.25f);
 
   Rig().Unlock();
   Swipe(kSky, -100.0f / 3, 12);  // four units, at twenty a second
   RunFor(1);
-  EXPECT_NEAR(X(), -13.5f + 4 + 2, 0.25f);
+  EXPECT_NEAR(X(), -13.25f + 4 + 2, 0.25f);
 }
 
 TEST_F(CameraTest, TheArmyTakesCommandsOnlyOnceTheSweepIsOver) {
@@ -110,7 +110,7 @@ TEST_F(CameraTest, APinchZoomsAndTheFingerThatStaysDoesNotJerkTheView) {
   EXPECT_EQ(spreadTo(900), ScreenMngr::CAMERA_MIN_ZOOM);
   input.Release(0, kSky);
   RunFor(1);
-  EXPECT_FLOAT_EQ(X(), -13.5f);
+  EXPECT_FLOAT_EQ(X(), -13.25f);
 }
 
 TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
@@ -125,7 +125,7 @@ TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
   Rig().MoveToEnemyGoal();
   RunFor(2);
   EXPECT_EQ(arrivals, 1);
-  EXPECT_EQ(Camera::Instance()->WorldPosition(), Vec2(12.5f, 0));
+  EXPECT_EQ(Camera::Instance()->WorldPosition(), Vec2(12.25f, 0));
 }
 
 TEST_F(CameraTest, OnlyTheBattlesOwnMoveHomeNarrowsTheShowpiecesWideView) {
@@ -140,7 +140,7 @@ TEST_F(CameraTest, OnlyTheBattlesOwnMoveHomeNarrowsTheShowpiecesWideView) {
   Rig().MoveToMyGoal();
   RunFor(2);
   EXPECT_FALSE(Rig().IsWidened());
-  EXPECT_FLOAT_EQ(X(), -12.5f);
+  EXPECT_FLOAT_EQ(X(), -12.25f);
 }
 
 TEST_F(CameraTest, ATappedSoldierWaitsWhileItsKindIsGivenAnOrder) {
