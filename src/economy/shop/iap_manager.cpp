@@ -97,13 +97,15 @@ void IAPManager::OnAnswer(const IAPPack& pack, IAPLocation location, PurchaseRes
 }
 
 void IAPManager::Pay(const IAPPack& pack, IAPLocation location, const Sale& sale) {
-  if (!WasGranted(sale.id)) {
-    NoteGranted(sale.id);
+  // A sale without an id cannot be told apart from others, nor finished: it is granted as it comes.
+  const bool isKnown = !sale.id.empty();
+  if (!isKnown || !WasGranted(sale.id)) {
+    if (isKnown) NoteGranted(sale.id);
     GrantPack(pack, location);
     EvtPackGranted();
     if (pack.IsSpecial()) PopupConfirmPurchas::Instance()->Show(pack);
   }
-  FinishAfterSaving(sale.id);
+  if (isKnown) FinishAfterSaving(sale.id);
 }
 
 Task IAPManager::FinishAfterSaving(std::string saleId) {
