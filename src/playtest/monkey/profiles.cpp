@@ -79,7 +79,9 @@ const MonkeyProfile kUnopened("unopened_popup", [](Driver& driver) {
       [] { PopupSetSkin::Instance()->Show(UnitSkin::FIRE); },
       [] { PopupSkinDetail::Instance()->Show(UnitType::MAGE, UnitSkin::ICE); },
       [] { PopupTotalHornorRank::Instance()->Show(); }};
-  openers[driver.Seed() % std::size(openers)]();
+  // Mixed, since the rounds of one profile come at seeds a fixed step apart.
+  const uint64_t mixed = (driver.Seed() * 0x9E3779B97F4A7C15u) >> 32;
+  openers[mixed % std::size(openers)]();
 });
 
 const MonkeyInvariant kBalances("no balance is negative", [] {
