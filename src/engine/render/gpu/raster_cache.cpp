@@ -7,6 +7,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/heap.h"
 #include "engine/render/images/image_data.h"
 #include "engine/render/type/fonts.h"
 
@@ -108,6 +109,7 @@ bool RasterCache::RasteriseMissing() {
     first = next;
   }
   missing_.clear();
+  heap::GiveBackFreeMemory();
   return true;
 }
 
