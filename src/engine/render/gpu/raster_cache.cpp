@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <bit>
+#include <numeric>
 #include <thread>
 
 #include <glm/gtx/component_wise.hpp>
@@ -165,8 +166,12 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
     band.bitmap = {};
   }
 
-  // Into the atlas in a fixed order, so that the same frames make the same pages.
-  for (size_t i = 0; i < pictures.size(); ++i) {
+  // Into the atlas tallest first, so that the shelves of a page are filled closely, and in a fixed order, so that the
+  // same frames make the same pages.
+  std::vector<size_t> order(pictures.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::stable_sort(order, std::greater(), [&bitmaps](size_t i) { return bitmaps[i].height; });
+  for (const size_t i : order) {
     std::optional<Region>& region = images_[pictures[i].image->index][pictures[i].level - kCoarsest];
     if (!region) region = atlas_.Add(bitmaps[i]);
     bitmaps[i] = {};
