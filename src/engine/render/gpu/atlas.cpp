@@ -6,6 +6,9 @@ namespace sf {
 namespace {
 
 constexpr int kPageSide = 4096;
+/// What spills over from the first page is mostly a little, and a page's memory is all taken when it is made, so the
+/// later pages are only so tall a share of it.
+constexpr int kLaterPageShare = 4;
 /// A bitmap that would take more than this share of a page stays apart.
 constexpr float kLargestShare = 1.0f / 48;
 
@@ -44,7 +47,8 @@ Atlas::Texture Atlas::MakeTexture(int width, int height) {
 }
 
 void Atlas::AddPage() {
-  pages_.push_back({MakeTexture(pageSide_, pageSide_)});
+  const int height = pages_.empty() ? pageSide_ : pageSide_ / kLaterPageShare;
+  pages_.push_back({MakeTexture(pageSide_, height), height});
   pages_.back().white = *Shelve(Bitmap(4, 4, Bitmap::Pixel(255)));
 }
 
@@ -57,11 +61,11 @@ std::optional<Region> Atlas::Shelve(const Bitmap& padded) {
   if (shelf == shelves.end()) {
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     const int height = (padded.height + 7) / 8 * 8;
-    if (top + height > pageSide_) return std::nullopt;
+    if (top + height > pages_.back().height) return std::nullopt;
     shelf = shelves.insert(shelves.end(), {top, height});
   }
   const int left = std::exchange(shelf->usedWidth, shelf->usedWidth + padded.width);
-  return Upload(pages_.back().texture.get(), Vec2(pageSide_), left, shelf->top, padded);
+  return Upload(pages_.back().texture.get(), Vec2(pageSide_, pages_.back().height), left, shelf->top, padded);
 }
 
 Region Atlas::Add(const Bitmap& bitmap) {

@@ -47,6 +47,7 @@ class Atlas {
   };
   struct Page {
     Texture texture;
+    int height;
     Region white;
     std::vector<Shelf> shelves;
   };
