@@ -67,6 +67,28 @@ TEST_F(DrawingTest, TilesMeetWithoutASeam) {
   EXPECT_EQ(std::ranges::count(Shoot().pixels, Bitmap::Pixel(255)), 132 * 33);
 }
 
+TEST_F(DrawingTest, APictureOfItsOwnIsFreedOnceANewSceneHasGoneOnWithoutIt) {
+  // Too tall for a shared page, so it gets a texture of its own.
+  Scene().Add<Sprite>(Image::FromBytes(
+      "tall", "<svg width='100' height='2400' viewBox='0 -1200 100 2400'><path d='M0,1200V-1200H100V0Z'/></svg>"));
+  engine.AddScene("bare", [](Node& scene) { scene.Add<Camera>(); });
+  Renderer renderer;
+  const auto bytesAfter = [&](float seconds) {
+    for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+      Step();
+      renderer.BuildFrame();
+    }
+    return Service<FrameCounters>().textureBytes;
+  };
+
+  const size_t shown = bytesAfter(0.1f);
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(bytesAfter(6), shown) << "A picture that the scene shows stays";
+  LoadScene("bare");
+  EXPECT_EQ(bytesAfter(1), shown) << "The last scene's pictures stay while the new one settles";
+  EXPECT_EQ(bytesAfter(4), 0);
+}
+
 TEST_F(DrawingTest, AOneOffEffectReturnsToItsPool) {
   const Handle<Particles> effect = Spawn<Particles>("fx/heal", {});
   effect->despawnWhenDone = true;

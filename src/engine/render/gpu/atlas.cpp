@@ -31,7 +31,8 @@ Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer), pageSide_(kPageSide)
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   if (info.max_texture_width > 0) pageSide_ = std::min({kPageSide, info.max_texture_width, info.max_texture_height});
-  premultiplied_ = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), PremultipliedBlend()) == 0;
+  const Texture probe(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  premultiplied_ = SDL_SetTextureBlendMode(probe.get(), PremultipliedBlend()) == 0;
 }
 
 Atlas::Texture Atlas::MakeTexture(int width, int height) {
@@ -88,6 +89,16 @@ Region Atlas::White(const SDL_Texture* preferred) {
   if (pages_.empty()) AddPage();
   const auto page = std::ranges::find(pages_, preferred, [](const Page& each) { return each.texture.get(); });
   return (page != pages_.end() ? *page : pages_.back()).white;
+}
+
+bool Atlas::ReleaseSingle(const Region& region) {
+  const auto single = std::ranges::find(singles_, region.texture, &Texture::get);
+  if (single == singles_.end()) return false;
+  int width = 0, height = 0;
+  SDL_QueryTexture(single->get(), nullptr, nullptr, &width, &height);
+  bytes_ -= sizeof(Bitmap::Pixel) * width * height;
+  singles_.erase(single);
+  return true;
 }
 
 void Atlas::Clear() {
