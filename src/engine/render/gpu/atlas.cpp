@@ -71,7 +71,11 @@ std::optional<Region> Atlas::Shelve(const Bitmap& padded) {
 
 Region Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > LargestSide()) return {};
-  Bitmap padded = bitmap.Extruded();
+  return AddExtruded(bitmap.Extruded());
+}
+
+Region Atlas::AddExtruded(Bitmap padded) {
+  if (padded.pixels.empty() || std::max(padded.width, padded.height) > pageSide_) return {};
   if (!premultiplied_) padded.MakeAlphaStraight();
 
   if (padded.pixels.size() > kLargestShare * pageSide_ * pageSide_ || padded.height > pageSide_ / 6) {

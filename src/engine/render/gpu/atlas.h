@@ -24,6 +24,8 @@ class Atlas {
 
   /// A region without a texture if the bitmap is empty or the driver refuses it.
   Region Add(const Bitmap& bitmap);
+  /// The same for a bitmap that is Extruded already, which may have been done on another thread.
+  Region AddExtruded(Bitmap padded);
   /// A white spot for plain fills, on `preferred` if that is one of the pages.
   Region White(const SDL_Texture* preferred);
   /// Frees the texture of a bitmap that had one of its own, and invalidates its region. False, and nothing is freed, if

@@ -131,7 +131,7 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
     size_t picture;
     int firstRow;
     int rows;
-    Bitmap bitmap;
+    bool drawn = false;
   };
   std::vector<glm::ivec2> sizes;
   std::vector<Band> bands;
@@ -144,14 +144,28 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
       bands.push_back({i, firstRow, size.y * (band + 1) / count - firstRow});
     }
   }
+  // Each band is drawn straight into its picture, inside the border that the atlas needs, all on the helpers.
+  std::vector<Bitmap> padded(pictures.size());
+  for (const Band& band : bands) {
+    const glm::ivec2 size = sizes[band.picture];
+    if (band.rows < size.y && padded[band.picture].pixels.empty()) padded[band.picture] = Bitmap(size.x + 2, size.y + 2);
+  }
   std::atomic<size_t> next = 0;
   const auto rasteriseBands = [&] {
     for (size_t i = next++; i < bands.size(); i = next++) {
       Band& band = bands[i];
       const ImageData& image = *pictures[band.picture].image;
       const glm::ivec2 size = sizes[band.picture];
-      band.bitmap = band.rows == size.y ? image.Rasterise(size.x, size.y)
-                                        : image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
+      if (band.rows == size.y) {
+        const Bitmap whole = image.Rasterise(size.x, size.y);
+        if (!whole.pixels.empty()) padded[band.picture] = whole.Extruded();
+        continue;
+      }
+      const Bitmap rows = image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
+      band.drawn = rows.width == size.x && rows.height == band.rows;
+      for (int row = 0; band.drawn && row < band.rows; ++row) {
+        std::copy_n(&rows.At(0, row), size.x, &padded[band.picture].At(1, band.firstRow + row + 1));
+      }
     }
   };
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
@@ -162,30 +176,26 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
   rasteriseBands();
   for (std::future<void>& helper : helpers) helper.get();
 
-  std::vector<Bitmap> bitmaps(pictures.size());
-  for (Band& band : bands) {
-    Bitmap& whole = bitmaps[band.picture];
-    const glm::ivec2 size = sizes[band.picture];
-    if (band.rows == size.y || band.bitmap.pixels.empty()) {
-      whole = std::move(band.bitmap);
-      continue;
+  // A picture in bands is shown if any of them could be drawn.
+  std::vector<bool> drawn(pictures.size(), false);
+  for (const Band& band : bands) drawn[band.picture] = drawn[band.picture] || band.drawn;
+  for (const Band& band : bands) {
+    if (band.rows == sizes[band.picture].y || band.firstRow > 0) continue;
+    if (drawn[band.picture]) {
+      padded[band.picture].FillBorder();
+    } else {
+      padded[band.picture] = {};
     }
-    if (whole.pixels.empty()) whole = Bitmap(size.x, size.y);
-    if (band.bitmap.width == size.x && band.bitmap.height == band.rows) {
-      std::ranges::copy(band.bitmap.pixels, whole.pixels.begin() + static_cast<ptrdiff_t>(band.firstRow) * size.x);
-    }
-    band.bitmap = {};
   }
 
   // Into the atlas tallest first, so that the shelves of a page are filled closely, and in a fixed order, so that the
   // same frames make the same pages.
   std::vector<size_t> order(pictures.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::ranges::stable_sort(order, std::greater(), [&bitmaps](size_t i) { return bitmaps[i].height; });
+  std::ranges::stable_sort(order, std::greater(), [&padded](size_t i) { return padded[i].height; });
   for (const size_t i : order) {
     std::optional<Region>& region = images_[pictures[i].image->index][pictures[i].level - kCoarsest];
-    if (!region) region = atlas_.Add(bitmaps[i]);
-    bitmaps[i] = {};
+    if (!region) region = atlas_.AddExtruded(std::move(padded[i]));
   }
 }
 
