@@ -67,10 +67,11 @@ TEST_F(DrawingTest, TilesMeetWithoutASeam) {
   EXPECT_EQ(std::ranges::count(Shoot().pixels, Bitmap::Pixel(255)), 132 * 33);
 }
 
-TEST_F(DrawingTest, APictureOfItsOwnIsFreedOnceANewSceneHasGoneOnWithoutIt) {
-  // Too tall for a shared page, so it gets a texture of its own.
+TEST_F(DrawingTest, TheLastScenesPicturesAreFreedWhenTheNextIsFirstDrawn) {
+  // One too tall for a shared page, which gets a texture of its own, and one on a page.
   Scene().Add<Sprite>(Image::FromBytes(
       "tall", "<svg width='100' height='2400' viewBox='0 -1200 100 2400'><path d='M0,1200V-1200H100V0Z'/></svg>"));
+  AddTile(0, kWhite);
   engine.AddScene("bare", [](Node& scene) { scene.Add<Camera>(); });
   Renderer renderer;
   const auto bytesAfter = [&](float seconds) {
@@ -83,10 +84,9 @@ TEST_F(DrawingTest, APictureOfItsOwnIsFreedOnceANewSceneHasGoneOnWithoutIt) {
 
   const size_t shown = bytesAfter(0.1f);
   EXPECT_GT(shown, 0);
-  EXPECT_EQ(bytesAfter(6), shown) << "A picture that the scene shows stays";
+  EXPECT_EQ(bytesAfter(2), shown) << "What the scene shows is kept";
   LoadScene("bare");
-  EXPECT_EQ(bytesAfter(1), shown) << "The last scene's pictures stay while the new one settles";
-  EXPECT_EQ(bytesAfter(4), 0);
+  EXPECT_EQ(bytesAfter(0.1f), 0);
 }
 
 TEST_F(DrawingTest, AOneOffEffectReturnsToItsPool) {

@@ -95,16 +95,6 @@ Region Atlas::White(const SDL_Texture* preferred) {
   return (page != pages_.end() ? *page : pages_.back()).white;
 }
 
-bool Atlas::ReleaseSingle(const Region& region) {
-  const auto single = std::ranges::find(singles_, region.texture, &Texture::get);
-  if (single == singles_.end()) return false;
-  int width = 0, height = 0;
-  SDL_QueryTexture(single->get(), nullptr, nullptr, &width, &height);
-  bytes_ -= sizeof(Bitmap::Pixel) * width * height;
-  singles_.erase(single);
-  return true;
-}
-
 void Atlas::Clear() {
   pages_.clear();
   singles_.clear();

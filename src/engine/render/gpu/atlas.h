@@ -28,9 +28,6 @@ class Atlas {
   Region AddExtruded(Bitmap padded);
   /// A white spot for plain fills, on `preferred` if that is one of the pages.
   Region White(const SDL_Texture* preferred);
-  /// Frees the texture of a bitmap that had one of its own, and invalidates its region. False, and nothing is freed, if
-  /// the region lies on a shared page.
-  bool ReleaseSingle(const Region& region);
   /// Frees everything; all regions become invalid.
   void Clear();
 

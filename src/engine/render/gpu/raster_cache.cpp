@@ -31,9 +31,6 @@ constexpr int kFinestFont = 17;
 /// A level is good for scales slightly beyond it, so that rounding errors do not pick the next.
 constexpr float kSlack = 0.9f;
 constexpr float kOutlineSteps = 256;
-/// Once a new scene has run for so many seconds, the big pictures that it has not shown are freed: those of the last
-/// scene, such as its backgrounds, which would otherwise stay until the atlas is full.
-constexpr double kSettleSeconds = 4;
 
 /// The first level that is as fine as the scale: a float's exponent is the whole part of its logarithm.
 int LevelFor(float scaleSquared) {
@@ -48,16 +45,8 @@ int RasterCache::LevelOf(const ImageData& image, float scaleSquared) {
   return std::clamp(LevelFor(scaleSquared) + small, kCoarsest, image.isVector ? kFinest : 0);
 }
 
-void RasterCache::Track(const ImageData& image) {
-  if (image.index >= images_.size()) {
-    images_.resize(image.index + 1);
-    lastShown_.resize(image.index + 1);
-  }
-  lastShown_[image.index] = Time::Frame();
-}
-
 Region RasterCache::Find(const ImageData& image, float scaleSquared) {
-  Track(image);
+  if (image.index >= images_.size()) images_.resize(image.index + 1);
   const bool small = image.size.x * image.size.y * scaleSquared <= kSmallArea;
   const int level = LevelOf(image, scaleSquared);
   const std::optional<Region>& region = images_[image.index][level - kCoarsest];
@@ -65,7 +54,7 @@ Region RasterCache::Find(const ImageData& image, float scaleSquared) {
 }
 
 void RasterCache::Want(const ImageData& image, float scaleSquared) {
-  Track(image);
+  if (image.index >= images_.size()) images_.resize(image.index + 1);
   const auto sideAt = [&image](int at) { return glm::compMax(glm::ceil(image.size * ScaleOf(at))); };
   int level = LevelOf(image, scaleSquared);
   while (level > kCoarsest && sideAt(level) > static_cast<float>(atlas_.LargestSide())) --level;
@@ -225,26 +214,9 @@ void RasterCache::BeginFrame(Sharpen sharpen) {
   }
 
   if (baseBytes_ == 0) baseBytes_ = atlas_.Bytes();
-  // A change of scene hides the cost of starting afresh, so it is done sooner then.
+  // Each scene starts afresh, so that nothing that only the last one showed is kept; its load hides the cost.
   const bool newScene = std::exchange(scene_, &Scene()).Get() != &Scene();
-  if (newScene) {
-    sceneFrame_ = Time::Frame();
-    sceneStart_ = Time::RealNow();
-  } else if (sceneStart_ && Time::RealNow() - *sceneStart_ >= kSettleSeconds) {
-    sceneStart_.reset();
-    ReleaseUnshown();
-  }
-  const bool untidy = atlas_.PageCount() > 1 || atlas_.Bytes() > kBudgetBytes / 2;
-  if ((newScene && untidy) || atlas_.Bytes() > std::max(kBudgetBytes, 2 * baseBytes_)) Clear();
-}
-
-void RasterCache::ReleaseUnshown() {
-  for (size_t image = 0; image < images_.size(); ++image) {
-    if (lastShown_[image] >= sceneFrame_) continue;
-    for (std::optional<Region>& region : images_[image]) {
-      if (region && atlas_.ReleaseSingle(*region)) region.reset();
-    }
-  }
+  if (newScene || atlas_.Bytes() > std::max(kBudgetBytes, 2 * baseBytes_)) Clear();
 }
 
 void RasterCache::Clear() {
@@ -252,7 +224,6 @@ void RasterCache::Clear() {
   missing_.clear();
   atlas_.Clear();
   images_.clear();
-  lastShown_.clear();
   glyphs_.clear();
   baseBytes_ = 0;
 }

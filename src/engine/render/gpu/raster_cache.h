@@ -38,7 +38,7 @@ class RasterCache {
   /// With an `outline` (a share of the size), the glyph's shape grown by that much.
   const Glyph& Find(Font font, char32_t character, float screenSize, float outline);
 
-  /// Starts afresh if too much has piled up. Regions are valid until the next call.
+  /// Starts afresh in a new scene, or if too much has piled up. Regions are valid until the next call.
   void BeginFrame(Sharpen sharpen);
   /// Rasterises the pictures that were asked for and could not be shown since the last call. False if there were none.
   bool RasteriseMissing();
@@ -65,25 +65,17 @@ class RasterCache {
     int level;
   };
 
-  /// Makes room for the picture, and notes that it is shown in this frame.
-  void Track(const ImageData& image);
   static std::optional<Region> StandIn(const Levels& levels, int level);
   /// The level at which a picture that covers so much is made.
   static int LevelOf(const ImageData& image, float scaleSquared);
   Region Make(const ImageData& image, int level, bool small);
   /// Side by side on all processors, and then into the atlas.
   void Rasterise(std::span<const Missing> pictures);
-  /// Frees the textures of their own that pictures not shown since the scene began have.
-  void ReleaseUnshown();
 
   Atlas atlas_;
   std::vector<Levels> images_;  // by the picture's index
-  std::vector<int64_t> lastShown_;  // the frame, likewise
   std::unordered_map<uint64_t, Glyph> glyphs_;
   Handle<Node> scene_;
-  int64_t sceneFrame_ = 0;
-  /// Until the scene has settled and what it does not show is freed.
-  std::optional<double> sceneStart_;
   /// What the first frame after a fresh start needed.
   size_t baseBytes_ = 0;
   Sharpen sharpen_ = Sharpen::Now;
