@@ -101,4 +101,14 @@ void Atlas::Clear() {
   bytes_ = 0;
 }
 
+void Atlas::Empty() {
+  if (pages_.empty()) return Clear();
+  Page first = std::move(pages_.front());
+  Clear();
+  bytes_ = sizeof(Bitmap::Pixel) * pageSide_ * first.height;
+  first.shelves.clear();
+  pages_.push_back(std::move(first));
+  pages_.back().white = *Shelve(Bitmap(4, 4, Bitmap::Pixel(255)));
+}
+
 }  // namespace sf

@@ -30,6 +30,8 @@ class Atlas {
   Region White(const SDL_Texture* preferred);
   /// Frees everything; all regions become invalid.
   void Clear();
+  /// The same, but the first page's texture is kept to be filled again, which spares the driver making a new one.
+  void Empty();
 
   /// False where the driver has only the standard blend modes. Textures then hold straight alpha.
   bool IsPremultiplied() const { return premultiplied_; }

@@ -216,13 +216,20 @@ void RasterCache::BeginFrame(Sharpen sharpen) {
   if (baseBytes_ == 0) baseBytes_ = atlas_.Bytes();
   // Each scene starts afresh, so that nothing that only the last one showed is kept; its load hides the cost.
   const bool newScene = std::exchange(scene_, &Scene()).Get() != &Scene();
-  if (newScene || atlas_.Bytes() > std::max(kBudgetBytes, 2 * baseBytes_)) Clear();
+  if (newScene || atlas_.Bytes() > std::max(kBudgetBytes, 2 * baseBytes_)) {
+    Forget();
+    atlas_.Empty();
+  }
 }
 
 void RasterCache::Clear() {
+  Forget();
+  atlas_.Clear();
+}
+
+void RasterCache::Forget() {
   job_.reset();
   missing_.clear();
-  atlas_.Clear();
   images_.clear();
   glyphs_.clear();
   baseBytes_ = 0;

@@ -42,6 +42,7 @@ class RasterCache {
   void BeginFrame(Sharpen sharpen);
   /// Rasterises the pictures that were asked for and could not be shown since the last call. False if there were none.
   bool RasteriseMissing();
+  /// Frees everything, as when the driver has lost the textures.
   void Clear();
 
   Atlas& Textures() { return atlas_; }
@@ -71,6 +72,8 @@ class RasterCache {
   Region Make(const ImageData& image, int level, bool small);
   /// Side by side on all processors, and then into the atlas.
   void Rasterise(std::span<const Missing> pictures);
+  /// Of every picture and glyph; the atlas is emptied or cleared besides.
+  void Forget();
 
   Atlas atlas_;
   std::vector<Levels> images_;  // by the picture's index
