@@ -37,6 +37,9 @@ void BuildBattleScene(Node& root) {
   controls->Append(TrainBar());
   controls->Append(OrderBar());
   controls->Add<PlayerUnitOrderBoardUI>();
+  // The army waits for the opening sweep, which shows the player the field; the showpiece lets the player in at once.
+  controls->ignoresTouches = !IsShowpiece();
+  BattleEvents().EvtSweepEnded.Connect(controls, [controls] { controls->ignoresTouches = false; });
   root.Add<DebugView>([enemy] { return DebugView::Enemy{enemy->Gold(), enemy->TotalUnitNumber()}; });
   root.Adopt(std::move(director));
   // Soldiers of every kind are pictured before the first of them takes the field, so that none stalls the fight.

@@ -36,6 +36,13 @@ void RequestBattle(PLAYER_STATUS status, int levelIndex) {
   if (status == PLAYING_DAILY_COMBAT || status == PLAYING_DAILY_SURVIVAL) {
     DailyChallengesDataManager::Instance()->ChallengeLevel = MakeChallengeLevel(status);
   }
+  // The endless road goes on from the profile's floor, as the hub's button does.
+  DailyChallengesDataManager& challenges = *DailyChallengesDataManager::Instance();
+  if (status == PLAYING_ENDLESS && !challenges.listEndlessLevel.empty()) {
+    const int floor =
+        std::clamp(profile.HighestEndlessLevel(), 0, static_cast<int>(challenges.listEndlessLevel.size()) - 1);
+    challenges.ChallengeLevel = challenges.listEndlessLevel[floor];
+  }
   LoadScene(Const::SCENE_GAME);
 }
 

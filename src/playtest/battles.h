@@ -10,7 +10,8 @@ namespace sf::playtest {
 void RequestBattle(PLAYER_STATUS status, int levelIndex);
 
 /// Launches the game if need be, and goes straight into a battle, prepared as the menus would prepare it.
-/// `levelIndex` becomes the selected level, and the highest unless the profile is further on.
+/// `levelIndex` becomes the selected level, and the highest unless the profile is further on. An endless battle is
+/// fought on the profile's next floor.
 void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex);
 
 /// Waits for the camera's opening sweep, and dismisses the level's message if there is one.

@@ -43,6 +43,8 @@ class Driver {
   /// Quits, and launches again from the stored files.
   void Restart();
   bool IsStarted() const { return started_; }
+  /// Of this launch: each restart takes the next.
+  uint64_t Seed() const { return options_.seed; }
   /// When the engine that runs now was made, as a launch begins.
   std::chrono::steady_clock::time_point PoweredOn() const { return poweredOn_; }
 

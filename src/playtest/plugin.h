@@ -43,7 +43,8 @@ using ScriptCommand = Plugin<struct ScriptCommandKind, std::function<void(Driver
 using ScriptCondition = Plugin<struct ScriptConditionKind, std::function<bool(Driver&, Words)>>;
 /// Called for each new engine, before the game starts in it: to listen to something, or to carry it over a restart.
 using LaunchHook = Plugin<struct LaunchHookKind, std::function<void(Driver&)>>;
-/// Sets the stored keys of one kind of player for the monkey to start from.
+/// Sets the stored keys of one kind of player for the monkey to start from. It may also start the game and take it
+/// somewhere.
 using MonkeyProfile = Plugin<struct MonkeyProfileKind, std::function<void(Driver&)>>;
 /// Must be true after everything that the monkey does. It is named by what it promises.
 using MonkeyInvariant = Plugin<struct MonkeyInvariantKind, std::function<bool()>>;

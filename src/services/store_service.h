@@ -30,6 +30,13 @@ struct Product {
 
 enum class PurchaseResult { Purchased, Cancelled, Failed };
 
+/// A purchase that the store has charged for. It stays open, and comes back at every launch, until the game has paid
+/// the player for it and finishes it, so a game closed before the answer arrived loses nothing.
+struct Sale {
+  std::string id;
+  std::string productId;
+};
+
 struct AppUpdateInfo {
   bool available = false;
   std::string installStatus;
@@ -48,8 +55,13 @@ class StoreService {
   virtual const std::vector<Product>& Products() const = 0;
   /// Null while the catalogue is not available, or lacks the id.
   const Product* FindProduct(std::string_view id) const;
-  /// Asks the player, and answers exactly once, in a later frame. A request made while another is open fails.
-  virtual void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) = 0;
+  /// Asks the player, and answers exactly once, in a later frame, with the sale if it was purchased. A request made
+  /// while another is open fails.
+  virtual void Purchase(const std::string& productId, std::function<void(PurchaseResult, const Sale&)> done) = 0;
+  /// The sales that were never finished, oldest first.
+  virtual void UnfinishedSales(OnReply<std::vector<Sale>> done) = 0;
+  /// The game has paid for the sale: the store stops handing it over. Unknown or finished sales are ignored.
+  virtual void FinishSale(const std::string& saleId) = 0;
 
   /// Answers with the ticket that LaunchReview takes.
   virtual void RequestReview(OnReply<std::string> done) = 0;

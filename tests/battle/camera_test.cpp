@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "battle/camera/camera_shake.h"
 #include "battle/camera/screen_mngr.h"
+#include "battle/commanders/player_control.h"
 #include "battle/controls/order_buttons.h"
+#include "battle/controls/train_button.h"
 #include "battle/controls/player_unit_order_board_ui.h"
 #include "engine/platform/input.h"
 #include "support/battle_test.h"
@@ -50,16 +52,32 @@ class CameraTest : public BattleTest {
 TEST_F(CameraTest, TheSweepHandsTheViewToThePlayerUnlessSomethingElseHoldsIt) {
   RunFor(1.2f);
   Swipe(kSky, -50, 5);
-  EXPECT_FLOAT_EQ(X(), 13.5f);
+  EXPECT_FLOAT_EQ(X(), 13.25f);
   Rig().Lock();
   FinishSweep();
   Swipe(kSky, -50, 5);
-  EXPECT_FLOAT_EQ(X(), -13.5f);
+  EXPECT_FLOAT_EQ(X(), -13.25f);
 
   Rig().Unlock();
   Swipe(kSky, -100.0f / 3, 12);  // four units, at twenty a second
   RunFor(1);
-  EXPECT_NEAR(X(), -13.5f + 4 + 2, 0.25f);
+  EXPECT_NEAR(X(), -13.25f + 4 + 2, 0.25f);
+}
+
+TEST_F(CameraTest, TheArmyTakesCommandsOnlyOnceTheSweepIsOver) {
+  const Vec2 train = Scene().Find<TrainButton>("train_SWORD")->Center();
+  const auto swordsmen = [] { return PlayerControl::Instance()->Army().Number(UnitType::SWORD); };
+  RunFor(1.2f);
+  Tap(train);
+  Tap(ArmyOrderButtons::Instance()->ButtonOf(GlobalOrder::ATTACK).Center());
+  RunFor(0.3f);
+  EXPECT_EQ(swordsmen(), 0);
+  EXPECT_EQ(PlayerControl::Instance()->globalOrder, GlobalOrder::DEFEND);
+
+  FinishSweep();
+  Tap(train);
+  RunFor(0.3f);
+  EXPECT_EQ(swordsmen(), 1);
 }
 
 TEST_F(CameraTest, TheViewStaysOnTheFieldAtAnyZoomAndTimeScale) {
@@ -92,7 +110,7 @@ TEST_F(CameraTest, APinchZoomsAndTheFingerThatStaysDoesNotJerkTheView) {
   EXPECT_EQ(spreadTo(900), ScreenMngr::CAMERA_MIN_ZOOM);
   input.Release(0, kSky);
   RunFor(1);
-  EXPECT_FLOAT_EQ(X(), -13.5f);
+  EXPECT_FLOAT_EQ(X(), -13.25f);
 }
 
 TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
@@ -107,7 +125,22 @@ TEST_F(CameraTest, AMoveCallsBackOnceEvenIfReplacedAndShakesLeaveNoOffset) {
   Rig().MoveToEnemyGoal();
   RunFor(2);
   EXPECT_EQ(arrivals, 1);
-  EXPECT_EQ(Camera::Instance()->WorldPosition(), Vec2(12.5f, 0));
+  EXPECT_EQ(Camera::Instance()->WorldPosition(), Vec2(12.25f, 0));
+}
+
+TEST_F(CameraTest, OnlyTheBattlesOwnMoveHomeNarrowsTheShowpiecesWideView) {
+  FinishSweep();
+  State().SetMode(PLAY_MODE::SPECIAL_LEVEL);
+  Rig().PlusSize();
+  RunFor(2);
+  ASSERT_TRUE(Rig().IsWidened());
+  Rig().HandleButtonMoveToMyGoal();
+  RunFor(2);
+  EXPECT_TRUE(Rig().IsWidened());
+  Rig().MoveToMyGoal();
+  RunFor(2);
+  EXPECT_FALSE(Rig().IsWidened());
+  EXPECT_FLOAT_EQ(X(), -12.25f);
 }
 
 TEST_F(CameraTest, ATappedSoldierWaitsWhileItsKindIsGivenAnOrder) {

@@ -62,6 +62,20 @@ TEST_F(CommandersTest, EveryTapOfAQuickSeriesTrains) {
   EXPECT_EQ(Own().Army().Number(SWORD), 5);
 }
 
+TEST_F(CommandersTest, ALockedButtonNamesTheMapLevelOnWhichItsKindArrives) {
+  StartArena();
+  // The arena is the map's level 6: the mage comes on level 7, the giant on level 10, as the upgrade screen says.
+  const auto caption = [](const char* button) {
+    std::string shown;
+    for (const Label* label : Scene().Find<TrainButton>(button)->FindAll<Label>()) shown += label->Text();
+    return shown;
+  };
+  EXPECT_NE(caption("train_MAGE").find("Level 7"), std::string::npos) << caption("train_MAGE");
+  EXPECT_NE(caption("train_GIANT").find("Level 10"), std::string::npos) << caption("train_GIANT");
+  EXPECT_TRUE(Scene().Find<TrainButton>("train_SPEAR")->interactable) << "the spearman came on level 5";
+  EXPECT_FALSE(Scene().Find<TrainButton>("train_MAGE")->interactable);
+}
+
 TEST_F(CommandersTest, ALevelsListBindsOnlyThoseWhoLackTheUnit) {
   const Level none;
   EXPECT_EQ(AccessTo(ARCHER, none, false, false), TrainAccess::NotYetUnlocked);

@@ -1,4 +1,5 @@
 #include "foundation/overlay/effect_ui_manager.h"
+#include "foundation/overlay/toast.h"
 #include "support/data_test.h"
 
 namespace sf {
@@ -53,6 +54,24 @@ TEST_F(OverlayTest, TheCurtainAndTheAdvertNoticeFinishInAPausedBattle) {
   RunFor(2.1f);
   EXPECT_EQ(calls, "out advert");
   EXPECT_FALSE(Overlay().hUDManager->IsActive());
+}
+
+TEST_F(OverlayTest, AToastIsGoneHalfASecondOfGameTimeAfterItShows) {
+  const MyToast* toast = Overlay().Find<MyToast>();
+  ASSERT_TRUE(toast);
+  const auto shownText = [toast] {
+    const Label* label = toast->Find<Label>();
+    return toast->IsActiveInTree() && label ? label->Text() : "";
+  };
+  Overlay().SpawnMess("Not now");
+  Time::SetScale(0);
+  RunFor(2);
+  EXPECT_EQ(shownText(), "Not now") << "a paused game keeps it";
+  Time::SetScale(1);
+  RunFor(0.4f);
+  EXPECT_EQ(shownText(), "Not now");
+  RunFor(0.15f);
+  EXPECT_EQ(shownText(), "");
 }
 
 }  // namespace

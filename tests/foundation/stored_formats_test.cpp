@@ -6,6 +6,12 @@ namespace {
 using enum UnitType;
 using StoredFormatTest = DataTest;
 
+TEST(CloudValue, OnlyAnEmptyOrSingleBlankValueIsSentAsZero) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", "0"}, {" ", "0"}, {"  ", "  "}, {"0", "0"}, {"12", "12"}, {"[]", "[]"}};
+  for (const auto& [value, sent] : cases) EXPECT_EQ(Const::ValidStringDataType(value), sent) << '"' << value << '"';
+}
+
 TEST_F(StoredFormatTest, ArmyTextsAreCompletedAndKeepTheirOrders) {
   Prefs().SetString("unit_upgrade", "1_2_3_4_5_6_7");
   Prefs().SetString("unit_talent", "5@-1_x@12@0_0");
@@ -82,6 +88,19 @@ TEST_F(StoredFormatTest, MissionsStopAtTheirTargetAndOnlyDailiesReset) {
   EXPECT_EQ(missions.lsAchivemenData.size(), missionCount);
   EXPECT_FALSE(missions.AchivemenData(TypeMisson::DailyKillMages)->IsClaimable());
   EXPECT_TRUE(missions.AchivemenData(TypeMisson::AchievementTrainMinners)->IsClaimable());
+}
+
+TEST_F(StoredFormatTest, AProfileStagedOnLevel999EarnsNoMissionStep) {
+  for (const auto stage : {&PlayerData::SetHighestLevel, &PlayerData::SetLevel}) {
+    Relaunch();
+    std::invoke(stage, Profile(), 999);
+    Achievement::Instance()->SetAchivement(TypeMisson::DailyKillGiants);
+    EXPECT_EQ(Achievement::Instance()->AchivemenData(TypeMisson::DailyKillGiants)->count, 0);
+    std::invoke(stage, Profile(), 3);
+    Achievement::Instance()->SetAchivement(TypeMisson::DailyKillGiants);
+    EXPECT_EQ(Achievement::Instance()->AchivemenData(TypeMisson::DailyKillGiants)->count, 1);
+    Prefs().DeleteKey(Const::ACHIEVEMENT);
+  }
 }
 
 TEST_F(StoredFormatTest, OpponentKeepsItsStatueSkinButNotItsTalents) {

@@ -2,11 +2,13 @@
 
 #include <fstream>
 
+#include "engine/core/engine.h"
 #include "engine/core/files.h"
 #include "foundation/army/skin_data.h"
 #include "foundation/levels/level.h"
 #include "foundation/tables/csv.h"
 #include "foundation/tables/design_sheet.h"
+#include "foundation/util/draws.h"
 #include "foundation/util/helper.h"
 
 namespace sf {
@@ -106,6 +108,19 @@ TEST(TableGrammar, SkinValuesEndAtTheFirstZero) {
 TEST(Helper, BearingsRunFromYTowardsX) {
   const std::array<float, 3> cases[] = {{0, 1, 0}, {1, 0, 90}, {0, -1, 180}, {-1, 0, 270}, {-1, 1, 315}, {0, 0, 0}};
   for (const auto& [x, y, bearing] : cases) EXPECT_NEAR(Helper::AngleBetweenTwoPoint(0, 0, x, y), bearing, 1e-3);
+}
+
+TEST(Draws, EachIndexComesInProportionToItsWeight) {
+  const Engine engine;
+  const float weights[] = {0, 3, 1};
+  std::array<int, 3> drawn{};
+  for (int i = 0; i < 4000; ++i) ++drawn.at(LoadRandomByWeight(weights));
+  EXPECT_EQ(drawn[0], 0) << "a weight of 0 is drawn only by a draw of exactly 0";
+  EXPECT_NEAR(drawn[1] / 4000.0, 0.75, 0.05);
+  const float none[] = {0, 0};
+  EXPECT_EQ(LoadRandomByWeight(none), 0);
+  const float one[] = {2};
+  EXPECT_EQ(LoadRandomByWeight(one), 0);
 }
 
 }  // namespace

@@ -29,11 +29,12 @@ class Progression : public DataTest {
     RunFor(0.5f);
   }
   /// Taps a button of this name, unless all are hidden, covered or disabled.
-  bool Tap(std::string_view name) {
+  /// Then runs for a while, shorter than a toast's half second where one is to be read.
+  bool Tap(std::string_view name, float thenSeconds = 0.5f) {
     for (Widget* widget : ui::ShownWidgets()) {
       if (widget->name != name || !ui::TapPoint(*widget)) continue;
       dynamic_cast<Button&>(*widget).onTap();
-      RunFor(0.5f);
+      RunFor(thenSeconds);
       return true;
     }
     return false;
@@ -160,7 +161,7 @@ TEST_F(Progression, ResearchFillsEveryTechnologyAndThenRefusesWithoutCharging) {
   }
   const int gold = Profile().Gold();
   Open<PopupTechnology>();
-  ASSERT_TRUE(Tap("tech_complete"));
+  ASSERT_TRUE(Tap("tech_complete", 0.2f));
   EXPECT_TRUE(Reads(GameLanguage::Get("tech_all_at_highest")));
   EXPECT_EQ(Profile().Gold(), gold);
 }

@@ -1,3 +1,4 @@
+#include "battle_ui/hud/mini_map_contro.h"
 #include "lesson_test.h"
 #include "tutorial/overlay/anim_box_tuto.h"
 #include "tutorial/overlay/game_ui_tutorial.h"
@@ -66,6 +67,16 @@ TEST_F(OverlayTest, TheBoardKeepsANewShowingAndThrobsOnlyWhenShown) {
   RunFor(1);
   EXPECT_FALSE(Board().IsMentioning());
   EXPECT_EQ(Board().scale, Vec2(1));
+}
+
+TEST_F(OverlayTest, TheBoardStaysUnderTheMiniMapWhenTheBannerPushesItDown) {
+  OpenArena();
+  Board().Show();
+  for (const bool isShownBanner : {false, true}) {
+    GlobalSetting::Instance()->isShownBanner = isShownBanner;
+    RunFor(1);
+    EXPECT_GE(Board().Bounds().min.y, Hud().minimap->Bounds().max.y) << isShownBanner;
+  }
 }
 
 TEST_F(OverlayTest, HooksPassOnWhatTheBattleAnnouncesEvenToListenersThatLeaveMeanwhile) {

@@ -291,6 +291,34 @@ TEST_F(Boosters, AnOpponentHasOneEvenChanceAtRageWhichRunsInRealTime) {
   EXPECT_NEAR(rages, kBattles / 2, 6);
 }
 
+TEST_F(Boosters, AnOpponentsGiantStrengthMendsHisGiantsAndNoMore) {
+  StartArena();
+  Battle().level.type = LevelType::kPvp;
+  UnitBase& theirs = PutDummy(GIANT, kEnemy, 5);
+  UnitBase& ours = PutDummy(GIANT, kPlayer, -5);
+  for (UnitBase* giant : {&theirs, &ours}) giant->health = giant->healthMax * 0.45f;
+  // Each blow on his weakened giant is an even chance at it.
+  for (int hit = 0; hit < 40 && !Manager().isEnemyUsingGiantStrength; ++hit) theirs.Hit(1, &ours, false);
+  ASSERT_TRUE(Manager().isEnemyUsingGiantStrength);
+  const auto share = [](const UnitBase& giant) { return giant.health / giant.healthMax; };
+  const float before = share(theirs);
+
+  RunFor(10);
+  EXPECT_NEAR(share(theirs) - before, 0.19f, 0.025f) << "two per cent a second";
+  EXPECT_TRUE(theirs.Find<StatusOrder>());
+  EXPECT_FLOAT_EQ(share(ours), 0.45f);
+  RunFor(19);
+  EXPECT_FLOAT_EQ(share(theirs), 1) << "never past his health";
+
+  // It lasts half a minute, and the aura goes at the next second.
+  RunFor(2.1f);
+  EXPECT_FALSE(Manager().isEnemyUsingGiantStrength);
+  EXPECT_FALSE(theirs.Find<StatusOrder>());
+  theirs.health = theirs.healthMax / 4;
+  RunFor(3);
+  EXPECT_FLOAT_EQ(share(theirs), 0.25f);
+}
+
 TEST_F(Boosters, FloatingNumbersRoundHalvesToEvenAndAreReused) {
   StartArena();
   const Node* first = nullptr;

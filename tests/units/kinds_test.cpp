@@ -114,15 +114,17 @@ TEST_F(Kinds, AreaBlowsKillTheirFullNumberThoughTheListShrinksUnderThem) {
   }
 }
 
-TEST_F(Kinds, EveryFourthSmashIsARockSmashEvenIfTheTargetIsGone) {
+TEST_F(Kinds, ARockSmashComesOnItsBlowEvenIfTheTargetIsGone) {
   StartArena();
   const UnitBase& sack = PutSack(MAGE, kEnemy, 0);
   UnitBase& giant = Put(GIANT, kPlayer, -2);
-  for (int blow = 0; blow < 3; ++blow) RunUntilHurt(sack);
+  const int plainBlows = static_cast<int>(giant.baseData.value_1[0]) - 1;
+  ASSERT_GT(plainBlows, 0);
+  for (int blow = 0; blow < plainBlows; ++blow) RunUntilHurt(sack);
   RunFor(1.2f);
   giant.target = nullptr;
   RunUntilHurt(sack);
-  EXPECT_NEAR(Lost(sack), giant.damage * (3 + giant.baseData.value_2[0]), 0.1f);
+  EXPECT_NEAR(Lost(sack), giant.damage * (plainBlows + giant.baseData.value_2[0]), 0.1f);
 }
 
 TEST_F(Kinds, ABossGiantHoldsHisPostWithoutHoldingUpTheOtherGiants) {
@@ -151,22 +153,26 @@ TEST_F(Kinds, OnlyABossGiantOrSwordsmanWinsByDyingAndNeverAfterAResult) {
 
 TEST_F(Kinds, AMageKeepsUpHisNumberOfMinions) {
   StartArena();
-  Put(MAGE, kPlayer, -9);
+  const UnitBase& mage = Put(MAGE, kPlayer, -9);
+  const auto limit = static_cast<size_t>(mage.baseData.value_1[0]);
+  const float cooldown = mage.baseData.value_2[0];
+  ASSERT_GT(limit, 1);
   const auto minions = [] { return Side(kPlayer).UnitsOf(MINION); };
-  RunFor(4.9f);
+  // The first comes half a cooldown and a second of summoning after the mage arrives.
+  RunFor(cooldown / 2 + 0.9f);
   EXPECT_EQ(minions().size(), 0);
   RunFor(0.2f);
   ASSERT_EQ(minions().size(), 1);
   // Thrown out of its rising, it still gets going.
   UnitBase& first = *minions().front();
   first.Hit(0, nullptr, true);
-  RunFor(35);
-  EXPECT_EQ(minions().size(), 3);
+  RunFor(cooldown * static_cast<float>(limit) + 5);
+  EXPECT_EQ(minions().size(), limit);
   EXPECT_NEAR(first.x, -9, 0.5f);
 
   first.Kill(nullptr);
   RunFor(1.1f);
-  EXPECT_EQ(minions().size(), 3);
+  EXPECT_EQ(minions().size(), limit);
 }
 
 TEST_F(Kinds, AnArrowArcsHomesAndIsSpentOnce) {

@@ -4,6 +4,7 @@
 #include "battle/director/battle_kind.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
+#include "battle/field/goal.h"
 #include "engine/render/camera.h"
 #include "foundation/popups/popup_manager.h"
 
@@ -14,10 +15,9 @@ namespace {
 constexpr float kOverhang = 0.6f;
 constexpr float kEndlessOverhang = 3.2f;
 
-// Where the view stops short of a statue.
-constexpr float kSweepX = Field::kStatueX - 3;
-constexpr float kStatueViewX = Field::kStatueX - 4;
-constexpr float kPortalViewX = Field::kPortalX - 4;
+// How far short of a statue the view stops: in the opening sweep, and on a move.
+constexpr float kSweepShortfall = 3;
+constexpr float kViewShortfall = 4;
 
 constexpr float kSweepPause = 1;
 constexpr float kSweepBackSeconds = 2;
@@ -26,6 +26,15 @@ constexpr float kZoomStep = 0.05f;
 constexpr float kWideZoom = 8;
 
 bool IsInPlay() { return Battle().isPlaying && !PopupManager::Instance()->HasPopupShowing(); }
+
+/// Where a side's statue stands, or would stand in a level without one.
+float StatueX(bool isEnemy) {
+  const Goal* goal = Battle().Side(isEnemy).goal;
+  return goal ? goal->x : Field::OwnHalf(isEnemy, Field::kStatueX);
+}
+
+/// A view that stops so far short of a statue, on the middle's side of it.
+float ShortOf(float statueX, float shortfall) { return statueX - std::copysign(shortfall, statueX); }
 
 }  // namespace
 
@@ -74,14 +83,18 @@ void ScreenMngr::ScrollCamera(float share) {
 Task ScreenMngr::ActiveScreen() {
   isSweeping_ = true;
   co_await Until(IsInPlay);
-  co_await Glide(kSweepX);
+  co_await Glide(ShortOf(StatueX(true), kSweepShortfall));
   co_await Seconds(kSweepPause);
-  if (!Battle().IsOver()) co_await Glide(-kSweepX, kSweepBackSeconds);
+  if (!Battle().IsOver()) co_await Glide(ShortOf(StatueX(false), kSweepShortfall), kSweepBackSeconds);
   isSweeping_ = false;
   if (!Battle().IsOver()) Battle().OnSweepEnded();
 }
 
-Task ScreenMngr::MoveToEnemyGoal() { return Glide(Battle().enemyUnit->goal ? kStatueViewX : kPortalViewX); }
+Task ScreenMngr::MoveToEnemyGoal() {
+  // Without a statue, the enemy comes out of its portal.
+  const bool hasStatue = Battle().enemyUnit->goal;
+  return Glide(ShortOf(hasStatue ? StatueX(true) : Field::kPortalX, kViewShortfall));
+}
 
 Task ScreenMngr::MoveToEnemyGoalRefocement() {
   co_await MoveToEnemyGoal();
@@ -90,8 +103,10 @@ Task ScreenMngr::MoveToEnemyGoalRefocement() {
 
 Task ScreenMngr::MoveToMyGoal(Action onArrival) {
   if (IsShowpiece()) SubSize();
-  co_await Glide(-kStatueViewX);
+  co_await Glide(ShortOf(StatueX(false), kViewShortfall));
   if (onArrival) onArrival();
 }
+
+Task ScreenMngr::HandleButtonMoveToMyGoal() { return Glide(ShortOf(StatueX(false), kViewShortfall)); }
 
 }  // namespace sf

@@ -34,6 +34,8 @@ class ScreenMngr : public Singleton<ScreenMngr> {
   Task MoveToEnemyGoalRefocement();
   /// `onArrival` runs once, even if the move is cut short.
   Task MoveToMyGoal(Action onArrival = {});
+  /// The same move for a button of the HUD, which leaves the showpiece's wide view as it is.
+  Task HandleButtonMoveToMyGoal();
   void MoveToAPoint(float x) { Glide(x); }
   /// Jumps to a share of the way from the player's end of the field to the enemy's.
   void ScrollCamera(float share);

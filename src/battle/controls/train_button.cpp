@@ -81,7 +81,8 @@ void TrainButton::ShowAccess() {
   if (access == TrainAccess::NotAllowed) {
     tmpUnlockUnit_->SetKey("unit_not_allowed");
   } else {
-    tmpUnlockUnit_->SetText(Format("{0} {1}", GameLanguage::Get("txt_level"), unlockLevel));
+    // The map counts its levels from 1, and a kind unlocked from index N is first met on the map's level N + 1.
+    tmpUnlockUnit_->SetText(Format("{0} {1}", GameLanguage::Get("txt_level"), unlockLevel + 1));
   }
 }
 

@@ -60,13 +60,11 @@ void GameManager::PostBaseArchers() {
 
 void GameManager::PauseGame() {
   isPlaying = false;
-  BattleEvents().EvtPauseGame(true);
   Time::SetScale(0);
 }
 
 void GameManager::ContinueGame() {
   Resume();
-  BattleEvents().EvtPauseGame(false);
   ApplySpeed();
 }
 

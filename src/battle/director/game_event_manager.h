@@ -17,8 +17,8 @@ class GameEventManager : public Singleton<GameEventManager> {
   /// The level is chosen; commanders and field are set up next.
   Signal<> EvtLevelChosen;
   Signal<> EvtGameStart;
-  /// True on a pause, false when play goes on.
-  Signal<bool> EvtPauseGame;
+  /// The camera's opening sweep has come back to the player's statue, and the player may take command.
+  Signal<> EvtSweepEnded;
   Signal<> EvtSpeedChanged;
   /// Makes every unit of the player drop its target and fall in.
   Signal<> EvtCallReinforce;

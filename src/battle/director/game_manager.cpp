@@ -112,6 +112,7 @@ void GameManager::OnPlayGame() {
 
 void GameManager::OnSweepEnded() const {
   GlobalSetting::Instance()->EvtChangeScene(GAME_SCREEN::GAME);
+  BattleEvents().EvtSweepEnded();
   if (IsStoryBattle() || IsEndlessBattle()) ShowHelp();
   // Elsewhere this waits for the level's message to close, but a challenge has none.
   if (IsChallengeBattle()) PlayerControl::Instance()->CheckAdvantage();

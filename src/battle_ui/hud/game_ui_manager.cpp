@@ -35,11 +35,6 @@ ui::View AttackWarning() {
                      1.06f, 0.8f);
 }
 
-/// The advert banner lies over the middle of the screen's top edge.
-float BannerRoom() {
-  return GlobalSetting::Instance()->isShownBanner ? AdsManager::GetBannerHeight() / CanvasScale() : 0;
-}
-
 }  // namespace
 
 GameUIManager::GameUIManager() : Singleton(Layer::kHud) {
@@ -81,7 +76,8 @@ void GameUIManager::Start() { SoundManager::Instance()->PlaySfxRewind("battle/st
 void GameUIManager::Update() {
   tvTime_->SetText(ClockText(Battle().playingTime));
   warningAttackObj_->SetActive(EnemyControl::Instance()->IsAttackUnanswered());
-  topMiddle_->padding.top = BannerRoom();
+  // The advert banner lies over the middle of the screen's top edge.
+  topMiddle_->padding.top = AdsManager::BannerRoom();
 }
 
 void GameUIManager::MoveObjectUI() {

@@ -41,7 +41,7 @@ ui::View StatueButton(Node* owner, bool isEnemy) {
       .Padding(2, 0, 2, 8)
       .OnTap(owner, [isEnemy] {
         PlayClick();
-        isEnemy ? ScreenMngr::Instance()->MoveToEnemyGoal() : ScreenMngr::Instance()->MoveToMyGoal();
+        isEnemy ? ScreenMngr::Instance()->MoveToEnemyGoal() : ScreenMngr::Instance()->HandleButtonMoveToMyGoal();
       });
 }
 

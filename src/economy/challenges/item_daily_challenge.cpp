@@ -71,10 +71,7 @@ void ItemDailyChallenge::OnPlayClick() {
   SoundManager::Instance()->PlayUIButtonClick();
   GlobalEventManager::Instance()->OnClickTracking(std::string(mode_.name));
   if (!RequireStoryLevel(kLevelsToPlay)) return;
-  AdsManager::Instance()->ShowInter(Guarded(this, [this] {
-    StartBattle();
-    DailyChallengesDataManager::Instance()->unitLevelStepSurvival = RandomInclusive(2, 5);
-  }));
+  AdsManager::Instance()->ShowInter(Guarded(this, [this] { StartBattle(); }));
 }
 
 void ItemDailyChallenge::OnPlayVideoClick() {
@@ -106,6 +103,7 @@ void ItemDailyChallenge::StartBattle() {
   challenges.ChallengeLevel = MakeChallengeLevel(mode_.status);
   challenges.ResetListUnitTreasure();
   challenges.treasureStage = 0;
+  challenges.unitLevelStepSurvival = RandomInclusive(2, 5);
   SetComingBattle(PLAY_MODE::PVE, mode_.status);
   Prefs().SetInt(mode_.countKey, Prefs().GetInt(mode_.countKey) + 1);
   ShowCurrencyHud(false);

@@ -7,7 +7,8 @@
 namespace sf {
 
 /// The catalogue of packs, and the way to the app store. A request belongs to it rather than to a card, so a pack that
-/// is paid for is granted whatever has become of the screen.
+/// is paid for is granted whatever has become of the screen; and a sale whose answer never arrived, because the game
+/// was closed, is granted at the next launch. Each sale is granted once.
 class IAPManager : public RunSingleton<IAPManager> {
  public:
   IAPManager();
@@ -29,7 +30,12 @@ class IAPManager : public RunSingleton<IAPManager> {
 
  private:
   void OnInitialized(const Reply<>& reply);
-  void OnAnswer(const IAPPack& pack, IAPLocation location, PurchaseResult result);
+  void OnAnswer(const IAPPack& pack, IAPLocation location, PurchaseResult result, const Sale& sale);
+  void OnUnfinishedSales(const Reply<std::vector<Sale>>& reply);
+  /// Grants the pack unless the sale was granted before, then finishes the sale.
+  void Pay(const IAPPack& pack, IAPLocation location, const Sale& sale);
+  /// Once this frame's writes, the grant among them, are on the disk.
+  Task FinishAfterSaving(std::string saleId);
 
   bool isAsked_ = false;
   bool isPurchasing_ = false;

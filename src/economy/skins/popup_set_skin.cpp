@@ -2,6 +2,7 @@
 
 #include "economy/shop/offer_pack_shop.h"
 #include "foundation/data_manager.h"
+#include "foundation/language/game_language.h"
 #include "home/upgrades/upgrade_widgets.h"
 #include "units/skins/skin_mix.h"
 
@@ -20,7 +21,8 @@ ui::View PopupSetSkin::Build() {
 }
 
 void PopupSetSkin::Show(UnitSkin skin) {
-  title_->SetKey("skin_name_" + ToLower(NameOf(skin)));
+  // The skin's word is made to follow a unit's name, so on its own it needs the word for a set around it.
+  title_->SetKey("skin_set_title", GameLanguage::Get("skin_name_" + ToLower(NameOf(skin))));
   infoSet_->SetText(DataManager::Instance()->SKIN().GetSkinProperty(skin).LocalizedDescription());
   for (size_t i = 0; i < figures_.size(); ++i) figures_[i]->ShowUnit(kTrainableTypes[i], skin, kPlayerTint);
   BasePopup::Show();

@@ -5,10 +5,10 @@
 namespace sf {
 namespace {
 
-constexpr float kRise = 60;
-constexpr float kRiseSeconds = 0.5f;
-/// The fade starts slowly, which leaves time to read.
-constexpr float kFadeSeconds = 1.2f;
+/// A toast is gone half a second of game time after it shows; it rises a little on the way and fades at the end.
+constexpr float kRise = 40;
+constexpr float kRiseSeconds = 0.4f;
+constexpr float kFadeSeconds = 0.1f;
 
 }  // namespace
 
@@ -23,7 +23,8 @@ void MyToast::ShowMess(std::string message) {
   position.y = 0;
   alpha = 1;
   SetActive(true);
-  Sequence().Append(MoveYTo(-kRise, kRiseSeconds)).Append(FadeTo(0, kFadeSeconds, Ease::InExpo)).Call([this] {
+  Sequence().Append(MoveYTo(-kRise, kRiseSeconds)).Append(FadeTo(0, kFadeSeconds)).Call([this] {
+    message_->SetText({});
     SetActive(false);
   });
 }

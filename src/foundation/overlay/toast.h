@@ -4,7 +4,7 @@
 
 namespace sf {
 
-/// A line of text that rises and fades, in game time. A new one takes the place of the last.
+/// A line of text that shows for half a second of game time. A new one takes the place of the last.
 class MyToast : public Widget {
  public:
   MyToast();

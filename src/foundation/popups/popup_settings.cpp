@@ -22,9 +22,12 @@ ui::View Line(ui::View control) {
 
 ui::View PopupSettings::Build() {
   canCloseWithOverlay = true;
+  // One width for every language, with room at its ends, so that a long name shrinks rather than crowds the edges.
   auto language = ui::Make<ChunkyButton>(ui::Blue)
                       .Name("language")
-                      .Holding(ui::Value(std::string(GameLanguage::Instance()->Current().name)).Lines(1));
+                      .Size(380, 112)
+                      .Padding(38, 8, 38, 16)
+                      .Holding(ui::Value(std::string(GameLanguage::Instance()->Current().name)).Lines(1).FillWidth());
   return ui::Dialog(
       "setting_title",
       ui::Column(Line(ui::Make<SettingSwitch>(Setting::Sound)), Line(ui::Make<SettingSwitch>(Setting::Music)),

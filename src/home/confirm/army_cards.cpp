@@ -44,7 +44,7 @@ ui::View PlayerArmyCards() {
                        [&](UnitType type) {
                          const Character& character = DataManager::Instance()->Character(type);
                          if (!character.IsUnlocked())
-                           return AbsentCard(type, "icons/lock", LevelText(character.level_unlock));
+                           return AbsentCard(type, "icons/lock", LevelText(character.level_unlock + 1));
                          return UnitCard(type, army.GetEquipSkinOf(type), army.GetLevel(type), false);
                        }))
       .Name("player_army");

@@ -10,7 +10,8 @@ ui::View PopupTalent::Build() {
       ui::Column(ui::Icon({}, 220).Bind(icon_), ui::Paper(ui::InkBody().Bind(tvDetail_)).Width(740),
                  ui::Button("talent_equip").Bind(btnEquip_).OnTap(this, [this] { Choose(true); }),
                  ui::Button("talent_unequip", ui::Red).Bind(btnUnEquip_).OnTap(this, [this] { Choose(false); }));
-  return ui::Dialog("", std::move(content), this, &PopupTalent::Close).Bind(tvName_);
+  // Lower than the middle, so that its ribbon stands clear of the upgrade screen's own.
+  return ui::Dialog("", std::move(content), this, &PopupTalent::Close).Offset(0, 80).Bind(tvName_);
 }
 
 void PopupTalent::ShowInfo(const TalentData& talent) {

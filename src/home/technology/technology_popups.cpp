@@ -23,10 +23,11 @@ void PopupInfoTechnology::Show(TechnologyType type) {
 ui::View PopupCollectTechnology::Build() {
   ui::View picture = ui::Stack(ui::Spinning(ui::Icon("ui/rays", 470).Tint(kGoldText), 14).At(kCenter),
                                ui::Icon({}, 240).Bind(technology_))
-                         .Size(760, 390);
+                         .Size(760, 280);
   ui::View button = ui::Button("btn_ok").Hidden().Bind(btnClose_).OnTap(this, &PopupCollectTechnology::Close);
   return ui::Dialog("tech_discovery", ui::Column(std::move(picture), ui::Value().TextSize(56).Lines(1).Bind(text_),
-                                                 ui::Stack(std::move(button)).Height(112)));
+                                                 ui::Stack(std::move(button)).Height(112)))
+      .Offset(0, 120);  // so that its ribbon stands clear of the research screen's own
 }
 
 void PopupCollectTechnology::Show(TechnologyType type) {

@@ -132,6 +132,10 @@ void AdsManager::ShowBanner(bool show) {
   show ? max_->ShowBanner({kBannerWidth * Density(), GetBannerHeight()}) : max_->HideBanner();
 }
 
+float AdsManager::BannerRoom() {
+  return GlobalSetting::Instance()->isShownBanner ? GetBannerHeight() / CanvasScale() : 0;
+}
+
 int AdsManager::GetBannerHeight() {
   const float points = Service<Screen>().size.y / Density();
   return Density() * (points > 720 ? 54 : points > 400 ? 46 : 36);

@@ -31,6 +31,8 @@ class AdsManager : public RunSingleton<AdsManager> {
   void ShowBanner(bool show);
   /// In screen pixels.
   static int GetBannerHeight();
+  /// In reference pixels: how far the banner reaches down from the top edge, and 0 while it is hidden.
+  static float BannerRoom();
 
   /// Whether enough time has passed since the last advert, or since launch.
   bool canShowInterAd() const;

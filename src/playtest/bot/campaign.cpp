@@ -2,6 +2,7 @@
 #include "playtest/bot/battle_bot.h"
 #include "playtest/bot/menu_steps.h"
 #include "playtest/command.h"
+#include "playtest/script/words.h"
 
 namespace sf::playtest {
 namespace {
@@ -21,16 +22,18 @@ UnitType Favourite(const std::string& name) {
   return UnitType::GOAL;
 }
 
-void PlayCampaign(Driver& driver, const std::string& style, UnitType favourite) {
+/// From the levels that the profile has won (none in a fresh one) to `last`.
+void PlayCampaign(Driver& driver, const std::string& style, UnitType favourite, int last) {
   driver.Start();
-  const auto levels = static_cast<int>(DataManager::Instance()->campaign_data.Levels.size());
-  int won = 0;
+  const auto levels = std::min(last, static_cast<int>(DataManager::Instance()->campaign_data.Levels.size()));
+  int won = PlayerData::Instance()->HighestLevel();
   int battles = 0;
   for (int attempt = 1; won < levels && attempt <= kMostAttempts;) {
     ++battles;
     EnterLevel(driver, won);
     const double start = Time::Now();
-    const GameResult result = FightBattle(driver, {.isIdle = style == "idle" && won >= kLessonLevels, .favourite = favourite});
+    const GameResult result =
+        FightBattle(driver, {.isIdle = style == "idle" && won >= kLessonLevels, .favourite = favourite});
     fmt::print("level={} attempt={} result={} seconds={:.0f}\n", won + 1, attempt, kResultWords[ToInt(result)],
                Time::Now() - start);
     std::fflush(stdout);
@@ -44,18 +47,24 @@ void PlayCampaign(Driver& driver, const std::string& style, UnitType favourite) 
   fmt::print("won={} of={} battles={}\n", won, levels, battles);
 }
 
-const Command kCampaign("campaign", {"A bot plays the campaign from a fresh profile, and prints a line for each battle",
-                                     {{"--style", "How it plays", "good", {"good", "idle", "no-upgrades"}},
-                                      {"--favour",
-                                       "The one fighter that it trains whenever it can",
-                                       "mix",
-                                       {"mix", "sword", "archer", "spear", "mage", "giant"}}},
-                                     [](const Options& options, const Arguments& arguments) {
-                                       Driver driver(options);
-                                       driver.Attempt([&] {
-                                         PlayCampaign(driver, arguments.at("--style"), Favourite(arguments.at("--favour")));
-                                       });
-                                     }});
+const Command kCampaign("campaign",
+                        {"A bot plays the campaign from a fresh profile, and prints a line for each battle",
+                         {{"--style", "How it plays", "good", {"good", "idle", "no-upgrades"}},
+                          {"--favour",
+                           "The one fighter that it trains whenever it can",
+                           "mix",
+                           {"mix", "sword", "archer", "spear", "mage", "giant"}},
+                          {"--until",
+                           "The last level to play (default: all); with --home, a later run goes on from there", ""}},
+                         [](const Options& options, const Arguments& arguments) {
+                           const std::string& until = arguments.at("--until");
+                           const int last = until.empty() ? INT_MAX : ReadWholeNumber(until);
+                           if (last < 1) throw UsageError("--until must be at least 1");
+                           Driver driver(options);
+                           driver.Attempt([&] {
+                             PlayCampaign(driver, arguments.at("--style"), Favourite(arguments.at("--favour")), last);
+                           });
+                         }});
 
 }  // namespace
 }  // namespace sf::playtest

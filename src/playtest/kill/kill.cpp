@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <ranges>
 #include <thread>
 
@@ -22,8 +21,10 @@
 #include "playtest/menus.h"
 #include "playtest/screen.h"
 #include "playtest/script/words.h"
+#include "services/local/event_journal.h"
 #include "services/local/local_files.h"
 #include "services/local/local_social.h"
+#include "services/local/local_store.h"
 
 namespace sf::playtest {
 namespace {
@@ -85,8 +86,12 @@ struct Ordeal {
   /// One pass of buying, claiming or downloading.
   std::function<void(Driver&)> pass;
   int passes = kPasses;
-  /// Right after the relaunch, before anything can have moved.
+  /// After the relaunch: what the game must do before it is looked at, such as take a sale that the store hands over
+  /// again. Most ordeals are looked at right away, before anything can have moved.
+  std::function<void(Driver&)> settle = [](Driver&) {};
   std::function<Finding(const Wealth& before)> check;
+  /// Half its kills fall in the short time between a sale in the store and its end, rather than anywhere.
+  bool aimsAtSales = false;
 };
 
 void StoreHub(int gold, int gems, int levels = 8) {
@@ -125,18 +130,24 @@ RewardList BundleContents() {
   return std::ranges::find(packs, kBundle, &IAPPack::packID)->listReward;
 }
 
-int PurchasesSold(std::string_view product) {
-  std::ifstream journal(CloudFile("events.jsonl"));
-  const std::string mark = fmt::format("\"product\":\"{}\"", product);
-  int count = 0;
-  for (std::string line; std::getline(journal, line);) count += line.find(mark) != std::string::npos;
-  return count;
+/// The sales of the product in the store's books, and those of them still open.
+std::pair<int, int> PurchasesSold(std::string_view product) {
+  std::pair<int, int> sold;
+  for (const LocalStore::Record& record : Service<LocalStore>().Books()) {
+    if (record.sale.productId != product) continue;
+    ++sold.first;
+    sold.second += !record.finished;
+  }
+  return sold;
 }
 
 void PrepareHub(Driver& driver) {
   StoreHub(0, 0);
   LaunchOnce(driver);
 }
+
+/// Long enough for the store to hand over an open sale and for its reward to be paid.
+void TakeOpenSales(Driver& driver) { driver.Wait(3); }
 
 void BuyBundle(Driver& driver) {
   OpenShop(driver, std::string(kBundle) + "/buy");
@@ -153,15 +164,16 @@ Finding CheckBundles(const Wealth& before) {
   Wealth expected = before;
   expected.Add(contents, bought);
   Finding finding = Differs(found, expected, bought);
-  // The game counts the packs that it has granted, and the store the ones that it sold. The store may have sold
-  // one whose answer the kill cut off.
+  // The game counts the packs that it has granted, and the store the ones that it sold. A sale whose answer the kill
+  // cut off has come again since the relaunch, so the two agree, and the store holds no sale open.
   int granted = 0;
   for (const auto& [key, value] : Prefs().All()) {
     if (key.starts_with("iap_completed_")) granted += Prefs().GetInt(key);
   }
-  const int sold = PurchasesSold(kBundle);
-  if (finding.fault.empty() && (granted != bought || sold < granted || sold > granted + 1))
-    finding.fault = fmt::format("the store sold {}, the game granted {} and holds {}", sold, granted, bought);
+  const auto [sold, open] = PurchasesSold(kBundle);
+  if (finding.fault.empty() && (granted != bought || sold != granted || open != 0))
+    finding.fault =
+        fmt::format("the store sold {} ({} still open), the game granted {} and holds {}", sold, open, granted, bought);
   return finding;
 }
 
@@ -299,7 +311,8 @@ Finding CheckDownload(const Wealth&) {
 }
 
 const std::map<std::string, Ordeal, std::less<>> kOrdeals{
-    {"purchase", {.prepare = PrepareHub, .pass = BuyBundle, .check = CheckBundles}},
+    {"purchase",
+     {.prepare = PrepareHub, .pass = BuyBundle, .settle = TakeOpenSales, .check = CheckBundles, .aimsAtSales = true}},
     {"gold_for_gems", {.prepare = PrepareGems, .pass = BuyCard, .check = CheckCards}},
     {"missions", {.prepare = PrepareMissions, .pass = ClaimMission, .check = CheckMissions}},
     {"week_gifts", {.prepare = PrepareHub, .pass = ClaimWeekGift, .check = CheckWeekGifts}},
@@ -313,19 +326,35 @@ const std::map<std::string, Ordeal, std::less<>> kOrdeals{
 
 // --- The lives
 
+/// What a launch tells the one that waits to kill it, one byte each.
+enum Mark : char { kReady = 'r', kSold = 's', kSaleFinished = 'f', kDone = 'd' };
+
+/// When to kill a launch: so many seconds after it is ready, or after its store made the sale of that number.
+struct Blow {
+  double seconds = 0;
+  int afterSale = 0;
+};
+
 /// A launch that plays the ordeal until it is killed, or until it has done every pass.
-pid_t LaunchApart(const Ordeal& ordeal, const Options& options, int ready) {
+pid_t LaunchApart(const Ordeal& ordeal, const Options& options, int marks) {
   std::fflush(nullptr);
   if (const pid_t child = fork()) return child;
+  const auto tell = [marks](Mark mark) {
+    if (write(marks, &mark, 1) != 1) _exit(1);
+  };
   try {
     Driver driver(options);
     driver.Attempt([&] {
       ordeal.begin(driver);
       driver.Start();
+      Service<EventJournal>().recorded.Connect(&Persistent(), [&tell](const JournalEntry& entry) {
+        if (entry.service == "store" && entry.name == "purchase") tell(kSold);
+        if (entry.service == "store" && entry.name == "sale_finished") tell(kSaleFinished);
+      });
       driver.Step();
-      if (write(ready, "!", 1) != 1) _exit(1);
+      tell(kReady);
       for (int pass = 0; pass < ordeal.passes; ++pass) ordeal.pass(driver);
-      if (write(ready, "!", 1) != 1) _exit(1);
+      tell(kDone);
       driver.Wait(3);
     });
   } catch (const std::exception& failure) {
@@ -339,13 +368,34 @@ pid_t LaunchApart(const Ordeal& ordeal, const Options& options, int ready) {
 struct Life {
   /// From the moment it was ready to the end of its passes, in seconds.
   double seconds = 0;
+  /// The longest time from a sale to its end.
+  double saleSeconds = 0;
   bool killed = false;
+  /// Sales that the kill left open in the store, to be handed over again.
+  int salesLeftOpen = 0;
   Finding finding;
 };
 
-/// Prepares a profile, plays the ordeal on it and kills it `after` seconds, if it has not ended by then; then
-/// launches again and looks.
-Life Live(const Ordeal& ordeal, Options options, std::optional<double> after) {
+/// Reads the launch's marks up to `last`, or to its end; says whether `last` came.
+bool ReadMarksUntil(int marks, Mark last, Life& life) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  std::optional<Clock::time_point> sold;
+  for (char mark = 0; read(marks, &mark, 1) == 1;) {
+    if (mark == kSold) sold = Clock::now();
+    if (mark == kSaleFinished && sold)
+      life.saleSeconds = std::max(life.saleSeconds, std::chrono::duration<double>(Clock::now() - *sold).count());
+    if (mark == last) {
+      life.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Prepares a profile, plays the ordeal on it and kills it as `blow` says, if it has not ended by then; then launches
+/// again and looks.
+Life Live(const Ordeal& ordeal, Options options, std::optional<Blow> blow) {
   TemporaryFolder home;
   options.home = home.Path();
   options.cloud = home.Path() / "cloud";
@@ -363,15 +413,18 @@ Life Live(const Ordeal& ordeal, Options options, std::optional<double> after) {
   if (pipe(pipe_ends) != 0) throw std::runtime_error("No pipe");
   const pid_t child = LaunchApart(ordeal, options, pipe_ends[1]);
   close(pipe_ends[1]);
-  char mark = 0;
-  const bool ready = read(pipe_ends[0], &mark, 1) == 1;
-  const auto start = std::chrono::steady_clock::now();
   Life life;
-  if (ready && after) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(*after));
-    kill(child, SIGKILL);
-  } else if (ready && read(pipe_ends[0], &mark, 1) == 1) {
-    life.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (ReadMarksUntil(pipe_ends[0], kReady, life)) {
+    if (!blow) {
+      ReadMarksUntil(pipe_ends[0], kDone, life);
+    } else {
+      bool struck = true;
+      for (int sale = 0; sale < blow->afterSale && struck; ++sale) struck = ReadMarksUntil(pipe_ends[0], kSold, life);
+      if (struck) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(blow->seconds));
+        kill(child, SIGKILL);
+      }
+    }
   }
   close(pipe_ends[0]);
   int status = 0;
@@ -384,6 +437,8 @@ Life Live(const Ordeal& ordeal, Options options, std::optional<double> after) {
   driver.Attempt([&] {
     ordeal.begin(driver);
     driver.Start();
+    for (const LocalStore::Record& record : Service<LocalStore>().Books()) life.salesLeftOpen += !record.finished;
+    ordeal.settle(driver);
     life.finding = ordeal.check(before);
   });
   return life;
@@ -401,21 +456,29 @@ void RunKills(Options options, const Arguments& arguments) {
     const Life whole = Live(ordeal, options, std::nullopt);
     if (!whole.finding.fault.empty()) Fail("{}, never killed: {}", name, whole.finding.fault);
     if (whole.finding.progress == 0) Fail("{}, never killed, got nowhere", name);
+    if (ordeal.aimsAtSales && whole.saleSeconds == 0) Fail("{}, never killed, finished no sale", name);
     std::map<int, int> progress;
-    int killed = 0;
+    int killed = 0, salesLeftOpen = 0;
     for (int round = 0; round < rounds; ++round) {
-      const double after = random.Range(0.0f, 1.0f) * whole.seconds;
-      const Life life = Live(ordeal, options, after);
+      // From a sale to a little past its end: before its answer, in the frame of its grant, before it is finished.
+      const bool atSale = ordeal.aimsAtSales && round % 2 == 1;
+      const Blow blow = atSale ? Blow{random.Range(0.0f, 1.0f) * whole.saleSeconds, random.Range(1, ordeal.passes + 1)}
+                               : Blow{random.Range(0.0f, 1.0f) * whole.seconds};
+      const Life life = Live(ordeal, options, blow);
       killed += life.killed;
+      salesLeftOpen += life.salesLeftOpen;
       ++progress[life.finding.progress];
-      if (!life.finding.fault.empty()) Fail("{}, killed {:.3f} s in: {}", name, after, life.finding.fault);
+      if (!life.finding.fault.empty())
+        Fail("{}, killed {:.4f} s after {}: {}", name, blow.seconds,
+             blow.afterSale ? fmt::format("sale {}", blow.afterSale) : "the launch", life.finding.fault);
     }
-    fmt::print("ordeal={} seconds={:.2f} progress_unkilled={} killed={} of={} progress={}\n", name, whole.seconds,
-               whole.finding.progress, killed, rounds,
-               fmt::join(progress | std::views::transform([](const auto& entry) {
-                           return fmt::format("{}x{}", entry.first, entry.second);
-                         }),
-                         ","));
+    fmt::print(
+        "ordeal={} seconds={:.2f} sale_seconds={:.4f} progress_unkilled={} killed={} of={} sales_left_open={} "
+        "progress={}\n",
+        name, whole.seconds, whole.saleSeconds, whole.finding.progress, killed, rounds, salesLeftOpen,
+        fmt::join(progress | std::views::transform(
+                                 [](const auto& entry) { return fmt::format("{}x{}", entry.first, entry.second); }),
+                  ","));
   }
   if (ordealsRun == 0) throw UsageError(fmt::format("Nothing has \"{}\" in its name", arguments.at("--only")));
 }

@@ -218,7 +218,7 @@ void PlayProfile(const Options& options, const MonkeyProfile::Table::value_type&
   try {
     driver.Attempt([&] {
       profile.second(driver);
-      driver.Start();
+      if (!driver.IsStarted()) driver.Start();
       monkey.Play(taps);
     });
   } catch (const Failure& failure) {

@@ -84,7 +84,8 @@ const Sheet kCounters("HUDManager", [](Tour& tour) {
           .Offset(0, 160));
   gains->Show(UnitType::SWORD, *DataManager::Instance()->talentDatabyID(11));
   overlay.SpawnMess(GameLanguage::Get("notice_internet_connection_required"));
-  tour.Wait(0.4f);
+  // A toast lasts half a second.
+  tour.Wait(0.25f);
 });
 
 const Sheet kPayout("CollectReward", [](Tour& tour) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "foundation/kit/kit.h"
+#include "online/ads/ads_manager.h"
 #include "tutorial/overlay/typed_text.h"
 #include "units/skins/skin_mix.h"
 
@@ -48,6 +49,8 @@ TutorialBoard::TutorialBoard() {
   scale = Vec2(0);
   SetActive(false);
 }
+
+void TutorialBoard::Update() { position.y = kBoardTop + AdsManager::BannerRoom(); }
 
 void TutorialBoard::TypeContent(std::string text) { text_->Type(std::move(text)); }
 

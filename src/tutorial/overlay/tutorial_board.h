@@ -31,6 +31,9 @@ class TutorialBoard : public Widget {
   bool IsMentioning() const { return isMentioning_; }
 
  private:
+  /// Keeps clear of the advert banner, which pushes the top of the battle screen down.
+  void Update() override;
+
   Handle<TypedText> text_;
   Tween motion_;
   bool isShown_ = false;

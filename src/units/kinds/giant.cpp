@@ -21,6 +21,8 @@ constexpr float kOrderLeash = 2.5f;
 constexpr float kBossDomainX = 5;
 constexpr int kFinalLevelIndex = 16;
 constexpr int kFinalBossLevel = 60;
+/// Of his health, each second of the opponent's giant strength.
+constexpr float kEnemyStrengthPercent = 2;
 
 int RockSmashPeriod(const Character& row) { return static_cast<int>(row.value_1[0]); }
 float RockSmashFactor(const Character& row) { return row.value_2[0]; }
@@ -41,8 +43,13 @@ Giant::Giant()
   dust_->playOnEnable = false;
 }
 
+void Giant::Awake() {
+  Fighter::Awake();
+  GlobalSetting::Instance()->EvtCounttime.Connect(this, &Giant::HandleTimeChange);
+}
+
 void Giant::Spawn(const SpawnOrder& order) {
-  specialAttack_ = raisesDust_ = false;
+  specialAttack_ = raisesDust_ = isStrengthened_ = false;
   countAttack_ = 0;
   dust_->Stop();
 
@@ -157,6 +164,15 @@ Task Giant::Regenerate(float percent, float duration) {
     }
     co_await Seconds(1);
   }
+}
+
+void Giant::HandleTimeChange() {
+  const BoosterManager* boosters = BoosterManager::Instance();
+  const bool isStrengthened = live && IsEnemy() && boosters && boosters->isEnemyUsingGiantStrength;
+  if (std::exchange(isStrengthened_, isStrengthened) != isStrengthened) EnableBoosterVFX(isStrengthened, kGiantAura);
+  if (!isStrengthened || health >= healthMax) return;
+  health = std::min(health + healthMax / 100 * kEnemyStrengthPercent, healthMax);
+  HealthBar().SetHP(health);
 }
 
 }  // namespace sf

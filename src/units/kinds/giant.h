@@ -16,6 +16,7 @@ class Giant : public Fighter {
   void SlowlyHeal(float percent, float duration) override;
 
  private:
+  void Awake() override;
   void Update() override;
   FieldPoint FormationPoint() const override;
   void UpdateFormation() override;
@@ -25,11 +26,15 @@ class Giant : public Fighter {
   void OnKilled() override;
   void Smash();
   Task Regenerate(float percent, float duration);
+  /// Each second, while the opponent's giant strength holds, an enemy giant mends as the player's do under theirs.
+  void HandleTimeChange();
 
   WeaponTrail* const weaponTrail_;
   Particles* const dust_;
   Task slowHealTask_;
   bool raisesDust_ = false;
+  /// The opponent's giant strength shows on him.
+  bool isStrengthened_ = false;
   /// Blows since the last rock smash.
   int countAttack_ = 0;
   bool specialAttack_ = false;

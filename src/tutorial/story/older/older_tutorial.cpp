@@ -6,6 +6,7 @@
 #include "battle_ui/hud/game_ui_manager.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/kit/kit.h"
+#include "online/ads/ads_manager.h"
 #include "online/analytics/global_event_manager.h"
 #include "tutorial/overlay/game_ui_tutorial.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 /// Under the top of the battle screen, clear of its counters.
 constexpr float kBoardTop = 150;
+/// Where the centres of the board and of the panels lie below the screen's top.
+constexpr float kBoardCentre = kBoardTop + 200;
+constexpr float kPanelCentre = kBoardTop + 160;
 
 }  // namespace
 
@@ -31,10 +35,18 @@ OlderTutorial::OlderTutorial() : Canvas(Layer::kTutorial - 1) {
                                          }))
                        .Gap(18)
                        .Align(kTop))
-             .CenterAt(kTop, {0, kBoardTop + 200})
+             .CenterAt(kTop, {0, kBoardCentre})
              .Name("older_board")
              .Bind(boardObj_)
              .Hidden());
+}
+
+void OlderTutorial::Update() {
+  const float bannerRoom = AdsManager::BannerRoom();
+  boardObj_->position.y = kBoardCentre + bannerRoom;
+  for (const Handle<Widget>& panel : panels_) {
+    if (panel) panel->position.y = kPanelCentre + bannerRoom;
+  }
 }
 
 void OlderTutorial::ShowBoard(std::string title, std::string message) {
@@ -65,9 +77,10 @@ Handle<Widget> OlderTutorial::AddPanel(std::string name, std::string message, Ac
                               ui::Button("btn_ok").Name(std::move(name)).OnTap(this, std::move(onTap)))
                        .Gap(20)
                        .Align(kTop))
-             .CenterAt(kTop, {0, kBoardTop + 160})
+             .CenterAt(kTop, {0, kPanelCentre})
              .Bind(panel)
              .Hidden());
+  panels_.push_back(panel);
   return panel;
 }
 

@@ -49,7 +49,11 @@ class OlderTutorial : public Canvas {
   int step_ = 0;
 
  private:
+  /// Keeps the board and the panels clear of the advert banner, which pushes the top of the battle screen down.
+  void Update() override;
+
   Handle<Widget> boardObj_;
+  std::vector<Handle<Widget>> panels_;
   Handle<Label> tvTutoName_;
   Handle<Label> tvMessage_;
 };
