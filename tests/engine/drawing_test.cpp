@@ -67,6 +67,34 @@ TEST_F(DrawingTest, TilesMeetWithoutASeam) {
   EXPECT_EQ(std::ranges::count(Shoot().pixels, Bitmap::Pixel(255)), 132 * 33);
 }
 
+TEST_F(DrawingTest, TheLastScenesPicturesAreFreedWhenTheNextIsFirstDrawn) {
+  // One too tall for a shared page, which gets a texture of its own, and one on a page.
+  const Image tall = Image::FromBytes(
+      "tall", "<svg width='100' height='2400' viewBox='0 -1200 100 2400'><path d='M0,1200V-1200H100V0Z'/></svg>");
+  engine.AddScene("shown", [this, tall](Node& scene) {
+    scene.Add<Camera>()->halfHeight = 0.5f;
+    scene.Add<Sprite>(tall);
+    scene.Add<Sprite>(tile);
+  });
+  engine.AddScene("bare", [](Node& scene) { scene.Add<Camera>(); });
+  Renderer renderer;
+  const auto bytesIn = [&](const std::string& scene, float seconds) {
+    LoadScene(scene);
+    for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+      Step();
+      renderer.BuildFrame();
+    }
+    return Service<FrameCounters>().textureBytes;
+  };
+
+  const size_t shown = bytesIn("shown", 0.1f);
+  EXPECT_EQ(bytesIn("shown", 0), shown) << "What the scene shows is kept";
+  const size_t bare = bytesIn("bare", 0.1f);
+  EXPECT_LT(bare, shown);
+  bytesIn("shown", 0.1f);
+  EXPECT_EQ(bytesIn("bare", 0.1f), bare);
+}
+
 TEST_F(DrawingTest, AOneOffEffectReturnsToItsPool) {
   const Handle<Particles> effect = Spawn<Particles>("fx/heal", {});
   effect->despawnWhenDone = true;

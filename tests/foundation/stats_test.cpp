@@ -120,13 +120,17 @@ TEST_F(StatsTest, PowerCountsUnlockedTypesOnly) {
 
 TEST_F(StatsTest, StatChangesAreWordedInTheStatsOwnTerms) {
   const std::tuple<UnitType, TalentEffect, float, const char*> cases[] = {
-      {SWORD, ATK, 10, "<color=#17FF00>+6 ATK"},
+      {SWORD, ATK, 10, "<color=#17FF00>+5 ATK"},
       {SWORD, TRAINCOST, -10, "<color=#17FF00>-2 Price"},
       {SWORD, DAMAGERECEIVED, -10, "<color=#17FF00>-0.10 Received Damage"},
       {MAGE, MINIONMOVEMENTSPEED, 10, "<color=#17FF00>+0.30 Minion's Move Speed"},
       {GOAL, HP, 10, "<color=#17FF00>+100 HP"},
       {SWORD, NONE, 0, ""}};
   for (const auto& [unit, effect, value, text] : cases) EXPECT_EQ(StatChangeText(unit, effect, value), text);
+
+  Army().SetLevel(SWORD, 24);
+  EXPECT_EQ(StatChangeText(SWORD, HP, 10), "<color=#17FF00>+340 HP")
+      << "a tenth of the 3400 health the swordsman has now, as the stats line counts it, not of the next level's 3500";
 }
 
 TEST_F(StatsTest, GeneratedLevelsFollowThePlayerAndTheOpponent) {

@@ -71,7 +71,10 @@ void ItemDailyChallenge::OnPlayClick() {
   SoundManager::Instance()->PlayUIButtonClick();
   GlobalEventManager::Instance()->OnClickTracking(std::string(mode_.name));
   if (!RequireStoryLevel(kLevelsToPlay)) return;
-  AdsManager::Instance()->ShowInter(Guarded(this, [this] { StartBattle(); }));
+  AdsManager::Instance()->ShowInter(Guarded(this, [this] {
+    StartBattle();
+    DailyChallengesDataManager::Instance()->unitLevelStepSurvival = RandomInclusive(2, 5);
+  }));
 }
 
 void ItemDailyChallenge::OnPlayVideoClick() {
@@ -103,7 +106,6 @@ void ItemDailyChallenge::StartBattle() {
   challenges.ChallengeLevel = MakeChallengeLevel(mode_.status);
   challenges.ResetListUnitTreasure();
   challenges.treasureStage = 0;
-  challenges.unitLevelStepSurvival = RandomInclusive(2, 5);
   SetComingBattle(PLAY_MODE::PVE, mode_.status);
   Prefs().SetInt(mode_.countKey, Prefs().GetInt(mode_.countKey) + 1);
   ShowCurrencyHud(false);

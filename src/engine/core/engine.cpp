@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/pool.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/heap.h"
 
 namespace sf {
 
@@ -17,6 +18,7 @@ Handle<Node>& SingletonSlot(size_t typeIndex) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (current_) throw std::logic_error("Another engine is still running");
   current_ = this;
+  heap::KeepBigBuffersApart();
   root_.registered_ = root_.awake_ = root_.enabled_ = true;
   persistent_ = root_.Add("Persistent");
   scene_ = root_.Add();

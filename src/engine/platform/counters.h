@@ -9,6 +9,8 @@ struct FrameCounters {
   int drawCalls = 0;
   int triangles = 0;
   int vertices = 0;
+  /// What the graphics driver holds for the pictures and glyphs.
+  size_t textureBytes = 0;
   /// Stepping and drawing, without the wait for the display.
   double mainThreadSeconds = 0;
   /// From one shown frame to the next.

@@ -11,7 +11,8 @@ using enum TalentEffect;
 
 constexpr std::array kWholeNumberEffects{TRAINCOST, HP, ATK, MINIONATK, MINIONHP};
 
-/// What a talent's number comes to for the unit, in the stat's own terms.
+/// What a talent's number comes to for the unit, in the stat's own terms: a share of the stat at the unit's
+/// present level, as the talent itself is reckoned, not at the next one.
 float Gain(UnitType shown, TalentEffect effect, float value) {
   const DataManager& data = *DataManager::Instance();
   const bool isStatue = shown == UnitType::GOAL;
@@ -20,15 +21,15 @@ float Gain(UnitType shown, TalentEffect effect, float value) {
   const auto percentOf = [&](auto base) { return value * static_cast<float>(base) / 100; };
   switch (effect) {
     case TRAINCOST: return percentOf(unit.price);
-    case HP: return isStatue ? percentOf(data.Statue().TrueHP()) : percentOf(unit.TrueHP());
-    case ATK: return percentOf(unit.TrueDamage());
+    case HP: return isStatue ? percentOf(data.Statue().TrueHP()) : percentOf(unit.HpForCalculate());
+    case ATK: return percentOf(unit.DamageForCaculate());
     case ATKSPEED: return percentOf(unit.speed_atk);
     case MOVEMENTSPEED: return percentOf(unit.speed);
     case DAMAGERECEIVED: return percentOf(1);
-    case MINIONATK: return percentOf(minion.TrueDamage());
+    case MINIONATK: return percentOf(minion.DamageForCaculate());
     case MINIONATKSPEED: return percentOf(minion.speed_atk);
     case MINIONMOVEMENTSPEED: return percentOf(minion.speed);
-    case MINIONHP: return percentOf(minion.TrueHP());
+    case MINIONHP: return percentOf(minion.HpForCalculate());
     default: return value;
   }
 }

@@ -30,7 +30,8 @@ ui::View PopupInfoUnit::Build() {
   ui::View stage = ui::Stack(ui::Make<UpgradeFigure>(54).Margin(0, 0, 0, 62).Bind(figure_))
                        .Background("upgrades/stage")
                        .Size(336, 506);
-  ui::View stats = ui::Paper(ui::InkValue().TextSize(46).Align(kLeft).Bind(content_)).Size(620, kFill);
+  // Wide enough that the ribbon, which holds a skin's long name and the level, stays clear of the close button.
+  ui::View stats = ui::Paper(ui::InkValue().TextSize(46).Align(kLeft).Bind(content_)).Size(800, kFill);
   content_->style.lineHeight = 1.9f;
   return ui::Dialog("", ui::Row(std::move(stage), std::move(stats)), this, &PopupInfoUnit::Close).Bind(name_);
 }

@@ -7,7 +7,7 @@ namespace sf {
 namespace {
 
 const Vec2 kPictureSize{1000, 750};
-const Vec2 kPaperSize{600, 560};
+const Vec2 kPaperSize{600, 600};
 constexpr TextStyle kPageStyle{.font = Font::Body, .size = 32, .lineHeight = 1.26f};
 /// The share of the way to the text's end that the page scrolls in a frame, while it types.
 constexpr float kScrollFollow = 0.1f;
@@ -20,7 +20,7 @@ StoryPage::StoryPage(Image picture, std::string goKey) {
   auto text = ui::Make<TypedText>(kPageStyle).Tint(kPlum).Width(kFill).Align(kTopLeft).Name("story_text").Bind(text_);
   auto buttons = ui::Stack(ui::Button("story_skip", ui::Blue).Bind(btnSkip_).OnTap(this, &StoryPage::OnSkip),
                            ui::Button(goKey).Bind(btnGo_).OnTap(this, [this] { onGo(); }).Hidden())
-                     .Size(440, 160);
+                     .Size(440, 120);
   Append(ui::Icon(picture).Size(kPictureSize.x, kPictureSize.y).Bind(picture_));
   Append(ui::Column(ui::Paper(ui::ScrollColumn(std::move(text)).Fill().Bind(scroll_)).Size(kPaperSize.x, kPaperSize.y),
                     std::move(buttons)));

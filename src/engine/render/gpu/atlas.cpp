@@ -6,6 +6,9 @@ namespace sf {
 namespace {
 
 constexpr int kPageSide = 4096;
+/// What spills over from the first page is mostly a little, and a page's memory is all taken when it is made, so the
+/// later pages are only so tall a share of it.
+constexpr int kLaterPageShare = 4;
 /// A bitmap that would take more than this share of a page stays apart.
 constexpr float kLargestShare = 1.0f / 48;
 
@@ -28,7 +31,8 @@ Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer), pageSide_(kPageSide)
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   if (info.max_texture_width > 0) pageSide_ = std::min({kPageSide, info.max_texture_width, info.max_texture_height});
-  premultiplied_ = SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), PremultipliedBlend()) == 0;
+  const Texture probe(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  premultiplied_ = SDL_SetTextureBlendMode(probe.get(), PremultipliedBlend()) == 0;
 }
 
 Atlas::Texture Atlas::MakeTexture(int width, int height) {
@@ -44,7 +48,8 @@ Atlas::Texture Atlas::MakeTexture(int width, int height) {
 }
 
 void Atlas::AddPage() {
-  pages_.push_back({MakeTexture(pageSide_, pageSide_)});
+  const int height = pages_.empty() ? pageSide_ : pageSide_ / kLaterPageShare;
+  pages_.push_back({MakeTexture(pageSide_, height), height});
   pages_.back().white = *Shelve(Bitmap(4, 4, Bitmap::Pixel(255)));
 }
 
@@ -57,16 +62,20 @@ std::optional<Region> Atlas::Shelve(const Bitmap& padded) {
   if (shelf == shelves.end()) {
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     const int height = (padded.height + 7) / 8 * 8;
-    if (top + height > pageSide_) return std::nullopt;
+    if (top + height > pages_.back().height) return std::nullopt;
     shelf = shelves.insert(shelves.end(), {top, height});
   }
   const int left = std::exchange(shelf->usedWidth, shelf->usedWidth + padded.width);
-  return Upload(pages_.back().texture.get(), Vec2(pageSide_), left, shelf->top, padded);
+  return Upload(pages_.back().texture.get(), Vec2(pageSide_, pages_.back().height), left, shelf->top, padded);
 }
 
 Region Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) > LargestSide()) return {};
-  Bitmap padded = bitmap.Extruded();
+  return AddExtruded(bitmap.Extruded());
+}
+
+Region Atlas::AddExtruded(Bitmap padded) {
+  if (padded.pixels.empty() || std::max(padded.width, padded.height) > pageSide_) return {};
   if (!premultiplied_) padded.MakeAlphaStraight();
 
   if (padded.pixels.size() > kLargestShare * pageSide_ * pageSide_ || padded.height > pageSide_ / 6) {
@@ -90,6 +99,16 @@ void Atlas::Clear() {
   pages_.clear();
   singles_.clear();
   bytes_ = 0;
+}
+
+void Atlas::Empty() {
+  if (pages_.empty()) return Clear();
+  Page first = std::move(pages_.front());
+  Clear();
+  bytes_ = sizeof(Bitmap::Pixel) * pageSide_ * first.height;
+  first.shelves.clear();
+  pages_.push_back(std::move(first));
+  pages_.back().white = *Shelve(Bitmap(4, 4, Bitmap::Pixel(255)));
 }
 
 }  // namespace sf

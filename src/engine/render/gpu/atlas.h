@@ -24,10 +24,14 @@ class Atlas {
 
   /// A region without a texture if the bitmap is empty or the driver refuses it.
   Region Add(const Bitmap& bitmap);
+  /// The same for a bitmap that is Extruded already, which may have been done on another thread.
+  Region AddExtruded(Bitmap padded);
   /// A white spot for plain fills, on `preferred` if that is one of the pages.
   Region White(const SDL_Texture* preferred);
   /// Frees everything; all regions become invalid.
   void Clear();
+  /// The same, but the first page's texture is kept to be filled again, which spares the driver making a new one.
+  void Empty();
 
   /// False where the driver has only the standard blend modes. Textures then hold straight alpha.
   bool IsPremultiplied() const { return premultiplied_; }
@@ -47,6 +51,7 @@ class Atlas {
   };
   struct Page {
     Texture texture;
+    int height;
     Region white;
     std::vector<Shelf> shelves;
   };

@@ -81,6 +81,7 @@ void Batcher::Count(FrameCounters& counters) const {
   counters.drawCalls = static_cast<int>(batches_.size());
   counters.triangles = static_cast<int>(indexCount_ / 3);
   counters.vertices = static_cast<int>(vertexCount_);
+  counters.textureBytes = rasters_.Textures().Bytes();
 }
 
 void Batcher::Submit() const {

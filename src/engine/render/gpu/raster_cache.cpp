@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <bit>
+#include <numeric>
 #include <thread>
 
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/heap.h"
 #include "engine/render/images/image_data.h"
 #include "engine/render/type/fonts.h"
 
@@ -108,6 +110,7 @@ bool RasterCache::RasteriseMissing() {
     first = next;
   }
   missing_.clear();
+  heap::GiveBackFreeMemory();
   return true;
 }
 
@@ -117,7 +120,7 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
     size_t picture;
     int firstRow;
     int rows;
-    Bitmap bitmap;
+    bool drawn = false;
   };
   std::vector<glm::ivec2> sizes;
   std::vector<Band> bands;
@@ -130,14 +133,28 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
       bands.push_back({i, firstRow, size.y * (band + 1) / count - firstRow});
     }
   }
+  // Each band is drawn straight into its picture, inside the border that the atlas needs, all on the helpers.
+  std::vector<Bitmap> padded(pictures.size());
+  for (const Band& band : bands) {
+    const glm::ivec2 size = sizes[band.picture];
+    if (band.rows < size.y && padded[band.picture].pixels.empty()) padded[band.picture] = Bitmap(size.x + 2, size.y + 2);
+  }
   std::atomic<size_t> next = 0;
   const auto rasteriseBands = [&] {
     for (size_t i = next++; i < bands.size(); i = next++) {
       Band& band = bands[i];
       const ImageData& image = *pictures[band.picture].image;
       const glm::ivec2 size = sizes[band.picture];
-      band.bitmap = band.rows == size.y ? image.Rasterise(size.x, size.y)
-                                        : image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
+      if (band.rows == size.y) {
+        const Bitmap whole = image.Rasterise(size.x, size.y);
+        if (!whole.pixels.empty()) padded[band.picture] = whole.Extruded();
+        continue;
+      }
+      const Bitmap rows = image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
+      band.drawn = rows.width == size.x && rows.height == band.rows;
+      for (int row = 0; band.drawn && row < band.rows; ++row) {
+        std::copy_n(&rows.At(0, row), size.x, &padded[band.picture].At(1, band.firstRow + row + 1));
+      }
     }
   };
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
@@ -148,26 +165,26 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
   rasteriseBands();
   for (std::future<void>& helper : helpers) helper.get();
 
-  std::vector<Bitmap> bitmaps(pictures.size());
-  for (Band& band : bands) {
-    Bitmap& whole = bitmaps[band.picture];
-    const glm::ivec2 size = sizes[band.picture];
-    if (band.rows == size.y || band.bitmap.pixels.empty()) {
-      whole = std::move(band.bitmap);
-      continue;
+  // A picture in bands is shown if any of them could be drawn.
+  std::vector<bool> drawn(pictures.size(), false);
+  for (const Band& band : bands) drawn[band.picture] = drawn[band.picture] || band.drawn;
+  for (const Band& band : bands) {
+    if (band.rows == sizes[band.picture].y || band.firstRow > 0) continue;
+    if (drawn[band.picture]) {
+      padded[band.picture].FillBorder();
+    } else {
+      padded[band.picture] = {};
     }
-    if (whole.pixels.empty()) whole = Bitmap(size.x, size.y);
-    if (band.bitmap.width == size.x && band.bitmap.height == band.rows) {
-      std::ranges::copy(band.bitmap.pixels, whole.pixels.begin() + static_cast<ptrdiff_t>(band.firstRow) * size.x);
-    }
-    band.bitmap = {};
   }
 
-  // Into the atlas in a fixed order, so that the same frames make the same pages.
-  for (size_t i = 0; i < pictures.size(); ++i) {
+  // Into the atlas tallest first, so that the shelves of a page are filled closely, and in a fixed order, so that the
+  // same frames make the same pages.
+  std::vector<size_t> order(pictures.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::stable_sort(order, std::greater(), [&padded](size_t i) { return padded[i].height; });
+  for (const size_t i : order) {
     std::optional<Region>& region = images_[pictures[i].image->index][pictures[i].level - kCoarsest];
-    if (!region) region = atlas_.Add(bitmaps[i]);
-    bitmaps[i] = {};
+    if (!region) region = atlas_.AddExtruded(std::move(padded[i]));
   }
 }
 
@@ -197,16 +214,22 @@ void RasterCache::BeginFrame(Sharpen sharpen) {
   }
 
   if (baseBytes_ == 0) baseBytes_ = atlas_.Bytes();
-  // A change of scene hides the cost of starting afresh, so it is done sooner then.
+  // Each scene starts afresh, so that nothing that only the last one showed is kept; its load hides the cost.
   const bool newScene = std::exchange(scene_, &Scene()).Get() != &Scene();
-  const bool untidy = atlas_.PageCount() > 1 || atlas_.Bytes() > kBudgetBytes / 2;
-  if ((newScene && untidy) || atlas_.Bytes() > std::max(kBudgetBytes, 2 * baseBytes_)) Clear();
+  if (newScene || atlas_.Bytes() > std::max(kBudgetBytes, 2 * baseBytes_)) {
+    Forget();
+    atlas_.Empty();
+  }
 }
 
 void RasterCache::Clear() {
+  Forget();
+  atlas_.Clear();
+}
+
+void RasterCache::Forget() {
   job_.reset();
   missing_.clear();
-  atlas_.Clear();
   images_.clear();
   glyphs_.clear();
   baseBytes_ = 0;

@@ -38,13 +38,15 @@ class RasterCache {
   /// With an `outline` (a share of the size), the glyph's shape grown by that much.
   const Glyph& Find(Font font, char32_t character, float screenSize, float outline);
 
-  /// Starts afresh if too much has piled up. Regions are valid until the next call.
+  /// Starts afresh in a new scene, or if too much has piled up. Regions are valid until the next call.
   void BeginFrame(Sharpen sharpen);
   /// Rasterises the pictures that were asked for and could not be shown since the last call. False if there were none.
   bool RasteriseMissing();
+  /// Frees everything, as when the driver has lost the textures.
   void Clear();
 
   Atlas& Textures() { return atlas_; }
+  const Atlas& Textures() const { return atlas_; }
 
  private:
   static constexpr int kCoarsest = -10;
@@ -70,6 +72,8 @@ class RasterCache {
   Region Make(const ImageData& image, int level, bool small);
   /// Side by side on all processors, and then into the atlas.
   void Rasterise(std::span<const Missing> pictures);
+  /// Of every picture and glyph; the atlas is emptied or cleared besides.
+  void Forget();
 
   Atlas atlas_;
   std::vector<Levels> images_;  // by the picture's index

@@ -45,13 +45,19 @@ Bitmap Bitmap::Shrunk(int columns, int rows) const {
 
 Bitmap Bitmap::Extruded() const {
   Bitmap padded(width + 2, height + 2);
-  for (int y = 0; y < padded.height; ++y) {
-    const Pixel* row = &At(0, std::clamp(y - 1, 0, height - 1));
-    padded.At(0, y) = row[0];
-    std::copy_n(row, width, &padded.At(1, y));
-    padded.At(width + 1, y) = row[width - 1];
-  }
+  for (int y = 0; y < height; ++y) std::copy_n(&At(0, y), width, &padded.At(1, y + 1));
+  padded.FillBorder();
   return padded;
+}
+
+void Bitmap::FillBorder() {
+  if (width < 3 || height < 3) return;
+  std::copy_n(&At(0, 1), width, &At(0, 0));
+  std::copy_n(&At(0, height - 2), width, &At(0, height - 1));
+  for (int y = 0; y < height; ++y) {
+    At(0, y) = At(1, y);
+    At(width - 1, y) = At(width - 2, y);
+  }
 }
 
 void Bitmap::MakeAlphaStraight() {

@@ -24,6 +24,8 @@ struct Bitmap {
   Bitmap Shrunk(int columns, int rows) const;
   /// With the outermost pixels repeated once all round.
   Bitmap Extruded() const;
+  /// Of a bitmap drawn inside a border one pixel wide: fills the border as Extruded would.
+  void FillBorder();
   /// For a graphics driver that cannot blend premultiplied colours.
   void MakeAlphaStraight();
 
