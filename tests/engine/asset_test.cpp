@@ -1,9 +1,12 @@
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/core/files.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/render/asset_cache.h"
 #include "engine/render/images/image_data.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/particles.h"
@@ -57,6 +60,34 @@ TEST_F(AssetTest, AMalformedParticleEffectIsNamed) {
                  R"({"emitters": [{"images": [""], "colors": ["mauve"]}]})",
                  R"({"emitters": [{"images": [""], "loop": true, "duration": 0}]})"},
                 [&] { ParticleEffect::Read(file); });
+}
+
+/// An asset that counts its readings, and the threads that they were done on.
+struct Counted {
+  static constexpr std::string_view kKind = "counted";
+  static Counted Load(const std::string& name) {
+    ++readings;
+    if (name == "absent") throw FileError(name, "cannot be read");
+    return {std::this_thread::get_id()};
+  }
+  static inline std::atomic<int> readings = 0;
+  std::thread::id readOn;
+};
+
+TEST_F(AssetTest, AnAssetReadAheadIsReadOnceElsewhereAndFailsAsIfReadWhenAskedFor) {
+  AssetCache<Counted> cache;
+  for (const char* name : {"ahead", "ahead", "absent"}) cache.ReadAhead(name);
+  EXPECT_TRUE(MissingThings().empty()) << "A failure is told when the asset is asked for";
+
+  const Counted* ahead = cache.Find("ahead");
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_NE(ahead->readOn, std::this_thread::get_id());
+  cache.ReadAhead("ahead");
+  EXPECT_EQ(cache.Find("ahead"), ahead);
+  EXPECT_EQ(cache.Find("absent"), nullptr);
+  EXPECT_EQ(MissingThings(), std::set<std::string>{"counted \"absent (absent: cannot be read)\""});
+  EXPECT_EQ(cache.Find("now")->readOn, std::this_thread::get_id());
+  EXPECT_EQ(Counted::readings, 3);
 }
 
 TEST_F(AssetTest, EverythingShippedCanBeRead) {

@@ -31,11 +31,11 @@ class DrawingTest : public EngineTest {
     return sprite;
   }
 
-  static Bitmap Shoot() {
+  static Bitmap Shoot(int width = 132, int height = 33) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "shot.png";
     Renderer().SaveScreenshot(file);
-    return ImageData::Parse("shot", *ReadFile(file), file).Rasterise(132, 33);
+    return ImageData::Parse("shot", *ReadFile(file), file).Rasterise(width, height);
   }
 
   Image tile = Image::FromBytes(
@@ -93,6 +93,31 @@ TEST_F(DrawingTest, TheLastScenesPicturesAreFreedWhenTheNextIsFirstDrawn) {
   EXPECT_LT(bare, shown);
   bytesIn("shown", 0.1f);
   EXPECT_EQ(bytesIn("bare", 0.1f), bare);
+}
+
+TEST_F(DrawingTest, APictureDrawnInBandsIsWholeAndInPlace) {
+  // Big enough to be drawn in three uneven bands, at one pixel of the picture to one of the screen; rows of three
+  // colours in turn show a band that is a row out of place.
+  constexpr int kWidth = 1000;
+  constexpr int kHeight = 800;
+  const std::array<Bitmap::Pixel, 3> colours{Bitmap::Pixel(255, 0, 0, 255), Bitmap::Pixel(0, 255, 0, 255),
+                                             Bitmap::Pixel(0, 0, 255, 255)};
+  std::string svg = fmt::format("<svg width='{0}' height='{1}' viewBox='0 -{1} {0} {1}'>", kWidth, kHeight);
+  for (int row = 0; row < kHeight; ++row) {
+    static constexpr std::array<const char*, 3> kFills{"#f00", "#0f0", "#00f"};
+    svg += fmt::format("<path d='M0,{}h{}v1h-{}Z' fill='{}'/>", row - kHeight, kWidth, kWidth, kFills[row % 3]);
+  }
+  Service<Screen>().size = {kWidth, kHeight};
+  Camera::Instance()->halfHeight = kHeight / kPixelsPerUnit / 2;
+  Camera::Instance()->position = Vec2(kWidth, kHeight) / kPixelsPerUnit / 2.0f;
+  Scene().Add<Sprite>(Image::FromBytes("rows", svg + "</svg>"));
+
+  const Bitmap shot = Shoot(kWidth, kHeight);
+  int wrong = 0;
+  for (int row = 0; row < kHeight; ++row) {
+    for (const int column : {0, kWidth / 2, kWidth - 1}) wrong += shot.At(column, row) != colours[row % 3];
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(DrawingTest, AOneOffEffectReturnsToItsPool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -13,15 +14,26 @@ namespace sf {
 template <class T>
 class AssetCache {
  public:
-  /// Null, and reported as missing, if it is absent or malformed.
+  /// Null, and reported as missing, if it is absent or malformed. One that is being read ahead is waited for.
   T* Find(std::string_view name) {
     if (const auto known = assets_.find(name); known != assets_.end()) return known->second;
+    const auto ahead = ahead_.find(name);
     try {
-      return Keep(std::string(name), T::Load(std::string(name)));
+      if (ahead == ahead_.end()) return Keep(std::string(name), T::Load(std::string(name)));
+      std::future<T> reading = std::move(ahead->second);
+      ahead_.erase(ahead);
+      return Keep(std::string(name), reading.get());
     } catch (const FileError& error) {
       ReportMissing(T::kKind, fmt::format("{} ({})", name, error.what()));
       return assets_[std::string(name)] = nullptr;
     }
+  }
+
+  /// Starts reading an asset on another thread, for a scene that will want it soon and should not wait for it then.
+  /// T::Load must then touch nothing but its files.
+  void ReadAhead(std::string_view name) {
+    if (assets_.contains(name) || ahead_.contains(name)) return;
+    ahead_.emplace(name, std::async(std::launch::async, [name = std::string(name)] { return T::Load(name); }));
   }
 
   /// Only what is in memory already.
@@ -37,6 +49,7 @@ class AssetCache {
 
  private:
   std::map<std::string, T*, std::less<>> assets_;
+  std::map<std::string, std::future<T>, std::less<>> ahead_;
   std::vector<std::unique_ptr<T>> owned_;
 };
 

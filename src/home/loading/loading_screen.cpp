@@ -79,6 +79,7 @@ void LoadingScreen::Start() {
   GlobalSetting::Instance()->SetScreen(GAME_SCREEN::LOADING);
   ShowCurrencyHud(false);
   startTime_ = Time::RealNow();
+  ReadArmiesAhead();
   GlobalEventManager::Instance()->Send("loading_start");
   DrawOfferOfLaunch();
   if (AppConfig::Instance()->isDebug) SetupBackground();

@@ -6,8 +6,10 @@
 
 #include "battle/unit/unit_template.h"
 #include "engine/anim/skeleton.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/files.h"
+#include "engine/render/asset_cache.h"
 #include "engine/render/warm_up.h"
 #include "foundation/army/unit_upgrade.h"
 
@@ -32,6 +34,12 @@ std::string_view SkeletonOf(UnitSkin set) {
   if (set >= UnitSkin::LOSTTRIBE && set <= UnitSkin::JADEKINGDOM) return "army/units_1";
   if (set >= UnitSkin::GOLDENARMY && set <= UnitSkin::CURSEDPIRATES) return "army/units_2";
   return "army/units_0";
+}
+
+void ReadArmiesAhead() {
+  for (const UnitSkin set : {UnitSkin::NONE, UnitSkin::LOSTTRIBE, UnitSkin::GOLDENARMY}) {
+    Service<AssetCache<SkeletonData>>().ReadAhead(SkeletonOf(set));
+  }
 }
 
 std::vector<std::string> SkinMixOf(UnitSkin set, UnitType type) {

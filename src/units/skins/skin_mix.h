@@ -18,6 +18,9 @@ std::string_view SkeletonOf(UnitSkin set);
 /// The skins that together make a unit of this type in this set, from the innermost out.
 std::vector<std::string> SkinMixOf(UnitSkin set, UnitType type);
 
+/// Starts reading the skeletons of every set, so that no battle waits for them.
+void ReadArmiesAhead();
+
 /// Warms up the pictures of each fighting type in the plain set, in the enemy's and in the one that the player has
 /// equipped for it, and those of their blows and missiles, for a field drawn at so many screen pixels to a unit.
 void WarmUpArmies(UnitSkin enemySet, float screenPixelsPerUnit);

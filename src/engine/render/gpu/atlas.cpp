@@ -18,11 +18,9 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 /// The region leaves out the bitmap's outermost pixels, which keep its neighbours from bleeding in.
-Region Upload(SDL_Texture* texture, Vec2 textureSize, int left, int top, const Bitmap& padded) {
-  const SDL_Rect place{left, top, padded.width, padded.height};
-  SDL_UpdateTexture(texture, &place, padded.pixels.data(), padded.width * sizeof(Bitmap::Pixel));
-  const Rect inner = Rect{{left, top}, {left + place.w, top + place.h}}.Grown(-1);
-  return {texture, {inner.min / textureSize, inner.max / textureSize}};
+Placement Place(SDL_Texture* texture, Vec2 textureSize, SDL_Rect rect) {
+  const Rect inner = Rect{{rect.x, rect.y}, {rect.x + rect.w, rect.y + rect.h}}.Grown(-1);
+  return {texture, rect, {texture, {inner.min / textureSize, inner.max / textureSize}}};
 }
 
 }  // namespace
@@ -50,23 +48,51 @@ Atlas::Texture Atlas::MakeTexture(int width, int height) {
 void Atlas::AddPage() {
   const int height = pages_.empty() ? pageSide_ : pageSide_ / kLaterPageShare;
   pages_.push_back({MakeTexture(pageSide_, height), height});
-  pages_.back().white = *Shelve(Bitmap(4, 4, Bitmap::Pixel(255)));
+  AddWhite();
 }
 
-std::optional<Region> Atlas::Shelve(const Bitmap& padded) {
+void Atlas::AddWhite() {
+  const Bitmap white(4, 4, Bitmap::Pixel(255));
+  const Placement placement = *Shelve(white.width, white.height);
+  Fill(placement, 0, white);
+  pages_.back().white = placement.region;
+}
+
+std::optional<Placement> Atlas::Shelve(int paddedWidth, int paddedHeight) {
   std::vector<Shelf>& shelves = pages_.back().shelves;
-  const int tallest = padded.height + padded.height / 3 + 8;
+  const int tallest = paddedHeight + paddedHeight / 3 + 8;
   auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
-    return row.height >= padded.height && row.height <= tallest && row.usedWidth + padded.width <= pageSide_;
+    return row.height >= paddedHeight && row.height <= tallest && row.usedWidth + paddedWidth <= pageSide_;
   });
   if (shelf == shelves.end()) {
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    const int height = (padded.height + 7) / 8 * 8;
+    const int height = (paddedHeight + 7) / 8 * 8;
     if (top + height > pages_.back().height) return std::nullopt;
     shelf = shelves.insert(shelves.end(), {top, height});
   }
-  const int left = std::exchange(shelf->usedWidth, shelf->usedWidth + padded.width);
-  return Upload(pages_.back().texture.get(), Vec2(pageSide_, pages_.back().height), left, shelf->top, padded);
+  const int left = std::exchange(shelf->usedWidth, shelf->usedWidth + paddedWidth);
+  return Place(pages_.back().texture.get(), Vec2(pageSide_, pages_.back().height),
+               {left, shelf->top, paddedWidth, paddedHeight});
+}
+
+std::optional<Placement> Atlas::Reserve(int paddedWidth, int paddedHeight) {
+  if (paddedWidth <= 0 || paddedHeight <= 0 || std::max(paddedWidth, paddedHeight) > pageSide_) return std::nullopt;
+  if (paddedWidth * paddedHeight > kLargestShare * pageSide_ * pageSide_ || paddedHeight > pageSide_ / 6) {
+    Texture& single = singles_.emplace_back(MakeTexture(paddedWidth, paddedHeight));
+    if (!single) return std::nullopt;
+    return Place(single.get(), Vec2(paddedWidth, paddedHeight), {0, 0, paddedWidth, paddedHeight});
+  }
+  if (!pages_.empty()) {
+    if (const std::optional<Placement> placement = Shelve(paddedWidth, paddedHeight)) return placement;
+  }
+  AddPage();
+  return Shelve(paddedWidth, paddedHeight);
+}
+
+void Atlas::Fill(const Placement& placement, int firstRow, const Bitmap& rows) {
+  if (!placement.texture || rows.width != placement.rect.w || firstRow + rows.height > placement.rect.h) return;
+  const SDL_Rect place{placement.rect.x, placement.rect.y + firstRow, rows.width, rows.height};
+  SDL_UpdateTexture(placement.texture, &place, rows.pixels.data(), rows.width * static_cast<int>(sizeof(Bitmap::Pixel)));
 }
 
 Region Atlas::Add(const Bitmap& bitmap) {
@@ -75,18 +101,12 @@ Region Atlas::Add(const Bitmap& bitmap) {
 }
 
 Region Atlas::AddExtruded(Bitmap padded) {
-  if (padded.pixels.empty() || std::max(padded.width, padded.height) > pageSide_) return {};
+  if (padded.pixels.empty()) return {};
+  const std::optional<Placement> placement = Reserve(padded.width, padded.height);
+  if (!placement) return {};
   if (!premultiplied_) padded.MakeAlphaStraight();
-
-  if (padded.pixels.size() > kLargestShare * pageSide_ * pageSide_ || padded.height > pageSide_ / 6) {
-    singles_.push_back(MakeTexture(padded.width, padded.height));
-    return Upload(singles_.back().get(), {padded.width, padded.height}, 0, 0, padded);
-  }
-  if (!pages_.empty()) {
-    if (const std::optional<Region> region = Shelve(padded)) return *region;
-  }
-  AddPage();
-  return *Shelve(padded);
+  Fill(*placement, 0, padded);
+  return placement->region;
 }
 
 Region Atlas::White(const SDL_Texture* preferred) {
@@ -108,7 +128,7 @@ void Atlas::Empty() {
   bytes_ = sizeof(Bitmap::Pixel) * pageSide_ * first.height;
   first.shelves.clear();
   pages_.push_back(std::move(first));
-  pages_.back().white = *Shelve(Bitmap(4, 4, Bitmap::Pixel(255)));
+  AddWhite();
 }
 
 }  // namespace sf

@@ -16,6 +16,13 @@ struct Region {
   Rect uv;
 };
 
+/// Where a bitmap that is sent in rows will lie: `rect` holds it with its border, and `region` is what it shows.
+struct Placement {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect rect{};
+  Region region;
+};
+
 /// The textures of a renderer. Small bitmaps share large pages, so that they can be drawn together; a big one gets a
 /// texture of its own.
 class Atlas {
@@ -26,6 +33,11 @@ class Atlas {
   Region Add(const Bitmap& bitmap);
   /// The same for a bitmap that is Extruded already, which may have been done on another thread.
   Region AddExtruded(Bitmap padded);
+  /// Room for an Extruded bitmap of the size, whose rows are then sent in any order with Fill; nothing if there is
+  /// none. Textures hold the rows as they are, so on a driver without premultiplied blending they must be straight.
+  std::optional<Placement> Reserve(int paddedWidth, int paddedHeight);
+  /// Rows of a placed bitmap, from `firstRow` of its border on.
+  static void Fill(const Placement& placement, int firstRow, const Bitmap& rows);
   /// A white spot for plain fills, on `preferred` if that is one of the pages.
   Region White(const SDL_Texture* preferred);
   /// Frees everything; all regions become invalid.
@@ -58,8 +70,10 @@ class Atlas {
 
   Texture MakeTexture(int width, int height);
   void AddPage();
+  /// The white spot of the newest page.
+  void AddWhite();
   /// On the newest page; nothing if that is full.
-  std::optional<Region> Shelve(const Bitmap& padded);
+  std::optional<Placement> Shelve(int paddedWidth, int paddedHeight);
 
   SDL_Renderer* renderer_;
   int pageSide_;

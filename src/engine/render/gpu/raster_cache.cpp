@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -18,9 +20,7 @@ namespace {
 constexpr size_t kBudgetBytes = 256 << 20;
 constexpr unsigned kMostThreads = 8;
 /// A vector picture of more pixels than this is rasterised in bands of about so many.
-constexpr int kBandPixels = 256 * 1024;
-/// The most pixels that are rasterised together.
-constexpr float kChunkPixels = 8 << 20;
+constexpr int kBandPixels = 128 * 1024;
 constexpr int kTexelsPerFrame = 60'000;
 /// Up to this many screen pixels a picture counts as small; likewise a font size.
 constexpr float kSmallArea = 256 * 256;
@@ -99,92 +99,128 @@ bool RasterCache::RasteriseMissing() {
   const auto [end, last] = std::ranges::unique(missing_, {}, key);
   missing_.erase(end, last);
 
-  // A few at a time, so that the pixels of a whole scene are not all held in memory at once.
-  const auto pixelsOf = [](const Missing& each) { return glm::compMul(glm::ceil(each.image->size * ScaleOf(each.level))); };
-  for (size_t first = 0; first < missing_.size();) {
-    size_t next = first;
-    for (float pixels = 0; next < missing_.size() && (next == first || pixels + pixelsOf(missing_[next]) <= kChunkPixels);) {
-      pixels += pixelsOf(missing_[next++]);
-    }
-    Rasterise(std::span(missing_).subspan(first, next - first));
-    first = next;
-  }
+  Rasterise(missing_);
   missing_.clear();
   heap::GiveBackFreeMemory();
   return true;
 }
 
 void RasterCache::Rasterise(std::span<const Missing> pictures) {
-  // Big pictures are cut into bands, so that one of them does not keep all the others waiting.
+  // Room in the atlas first, tallest first, so that the shelves of a page are filled closely, and in a fixed order, so
+  // that the same frames make the same pages.
+  std::vector<glm::ivec2> sizes;
+  for (const auto& [image, level] : pictures) sizes.emplace_back(glm::ceil(image->size * ScaleOf(level)));
+  std::vector<size_t> order(pictures.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::stable_sort(order, std::greater(), [&sizes](size_t i) { return sizes[i].y; });
+  std::vector<std::optional<Placement>> places(pictures.size());
+  for (const size_t i : order) places[i] = atlas_.Reserve(sizes[i].x + 2, sizes[i].y + 2);
+
+  // Big vector pictures are cut into bands, so that one of them does not keep all the others waiting, and the biggest
+  // bands go first, so that all processors finish together.
   struct Band {
     size_t picture;
     int firstRow;
     int rows;
-    bool drawn = false;
   };
-  std::vector<glm::ivec2> sizes;
   std::vector<Band> bands;
   for (size_t i = 0; i < pictures.size(); ++i) {
-    const auto& [image, level] = pictures[i];
-    const glm::ivec2 size = sizes.emplace_back(glm::ceil(image->size * ScaleOf(level)));
-    const int count = image->isVector ? std::clamp(size.x * size.y / kBandPixels, 1, size.y) : 1;
+    if (!places[i]) continue;
+    const glm::ivec2 size = sizes[i];
+    const int count = pictures[i].image->isVector ? std::clamp(size.x * size.y / kBandPixels, 1, size.y) : 1;
     for (int band = 0; band < count; ++band) {
       const int firstRow = size.y * band / count;
       bands.push_back({i, firstRow, size.y * (band + 1) / count - firstRow});
     }
   }
-  // Each band is drawn straight into its picture, inside the border that the atlas needs, all on the helpers.
-  std::vector<Bitmap> padded(pictures.size());
-  for (const Band& band : bands) {
+  std::ranges::stable_sort(bands, std::greater(), [&sizes](const Band& band) { return sizes[band.picture].x * band.rows; });
+
+  // Each band is drawn with its part of the border that the atlas needs, and sent to the graphics driver as soon as it
+  // is done, while the others are still being drawn.
+  struct Drawn {
+    size_t band;
+    Bitmap rows;
+    bool whole;
+  };
+  const bool straight = !atlas_.IsPremultiplied();
+  const auto draw = [&](size_t index) {
+    const Band& band = bands[index];
+    const ImageData& image = *pictures[band.picture].image;
     const glm::ivec2 size = sizes[band.picture];
-    if (band.rows < size.y && padded[band.picture].pixels.empty()) padded[band.picture] = Bitmap(size.x + 2, size.y + 2);
-  }
+    const Bitmap rows = band.rows == size.y ? image.Rasterise(size.x, size.y)
+                                            : image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
+    const bool whole = rows.width == size.x && rows.height == band.rows;
+    const bool top = band.firstRow == 0;
+    const bool bottom = band.firstRow + band.rows == size.y;
+    Bitmap padded(size.x + 2, band.rows + top + bottom);
+    if (!whole) return Drawn{index, std::move(padded), false};
+    for (int row = 0; row < band.rows; ++row) std::copy_n(&rows.At(0, row), size.x, &padded.At(1, row + top));
+    if (top) std::copy_n(&padded.At(1, 1), size.x, &padded.At(1, 0));
+    if (bottom) std::copy_n(&padded.At(1, padded.height - 2), size.x, &padded.At(1, padded.height - 1));
+    for (int row = 0; row < padded.height; ++row) {
+      padded.At(0, row) = padded.At(1, row);
+      padded.At(padded.width - 1, row) = padded.At(padded.width - 2, row);
+    }
+    if (straight) padded.MakeAlphaStraight();
+    return Drawn{index, std::move(padded), true};
+  };
+
+  std::mutex lock;
+  std::condition_variable ready;
+  std::vector<Drawn> done;
+  std::exception_ptr failure;
   std::atomic<size_t> next = 0;
-  const auto rasteriseBands = [&] {
+  // A failure is passed on once all the helpers are back, and its band counts as done, so that nobody waits for it.
+  const auto attempt = [&](size_t index) {
+    try {
+      return draw(index);
+    } catch (...) {
+      const std::scoped_lock hold(lock);
+      if (!failure) failure = std::current_exception();
+      return Drawn{index, {}, false};
+    }
+  };
+  const auto helper = [&] {
     for (size_t i = next++; i < bands.size(); i = next++) {
-      Band& band = bands[i];
-      const ImageData& image = *pictures[band.picture].image;
-      const glm::ivec2 size = sizes[band.picture];
-      if (band.rows == size.y) {
-        const Bitmap whole = image.Rasterise(size.x, size.y);
-        if (!whole.pixels.empty()) padded[band.picture] = whole.Extruded();
-        continue;
-      }
-      const Bitmap rows = image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
-      band.drawn = rows.width == size.x && rows.height == band.rows;
-      for (int row = 0; band.drawn && row < band.rows; ++row) {
-        std::copy_n(&rows.At(0, row), size.x, &padded[band.picture].At(1, band.firstRow + row + 1));
-      }
+      Drawn drawn = attempt(i);
+      const std::scoped_lock hold(lock);
+      done.push_back(std::move(drawn));
+      ready.notify_one();
     }
   };
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
   std::vector<std::future<void>> helpers;
-  for (size_t helper = 1; helper < std::min(threads, bands.size()); ++helper) {
-    helpers.push_back(std::async(std::launch::async, rasteriseBands));
+  for (size_t each = 1; each < std::min(threads, bands.size()); ++each) {
+    helpers.push_back(std::async(std::launch::async, helper));
   }
-  rasteriseBands();
-  for (std::future<void>& helper : helpers) helper.get();
 
-  // A picture in bands is shown if any of them could be drawn.
-  std::vector<bool> drawn(pictures.size(), false);
-  for (const Band& band : bands) drawn[band.picture] = drawn[band.picture] || band.drawn;
-  for (const Band& band : bands) {
-    if (band.rows == sizes[band.picture].y || band.firstRow > 0) continue;
-    if (drawn[band.picture]) {
-      padded[band.picture].FillBorder();
-    } else {
-      padded[band.picture] = {};
+  // This thread sends what is done, and draws a band itself whenever nothing is waiting to be sent.
+  std::vector<bool> shown(pictures.size(), false);
+  const auto send = [&](const Drawn& drawn) {
+    const Band& band = bands[drawn.band];
+    Atlas::Fill(*places[band.picture], band.firstRow == 0 ? 0 : band.firstRow + 1, drawn.rows);
+    shown[band.picture] = shown[band.picture] || drawn.whole;
+  };
+  for (size_t sent = 0; sent < bands.size();) {
+    std::vector<Drawn> batch;
+    {
+      std::unique_lock hold(lock);
+      if (done.empty() && next >= bands.size()) ready.wait(hold, [&] { return !done.empty(); });
+      batch.swap(done);
     }
+    if (batch.empty()) {
+      if (const size_t i = next++; i < bands.size()) batch.push_back(attempt(i));
+    }
+    for (const Drawn& drawn : batch) send(drawn);
+    sent += batch.size();
   }
+  for (std::future<void>& each : helpers) each.get();
+  if (failure) std::rethrow_exception(failure);
 
-  // Into the atlas tallest first, so that the shelves of a page are filled closely, and in a fixed order, so that the
-  // same frames make the same pages.
-  std::vector<size_t> order(pictures.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::ranges::stable_sort(order, std::greater(), [&padded](size_t i) { return padded[i].height; });
-  for (const size_t i : order) {
+  // A picture in bands is shown if any of them could be drawn; one that could not be drawn at all shows nothing.
+  for (size_t i = 0; i < pictures.size(); ++i) {
     std::optional<Region>& region = images_[pictures[i].image->index][pictures[i].level - kCoarsest];
-    if (!region) region = atlas_.AddExtruded(std::move(padded[i]));
+    if (!region) region = places[i] && shown[i] ? places[i]->region : Region{};
   }
 }
 

@@ -70,7 +70,7 @@ class RasterCache {
   /// The level at which a picture that covers so much is made.
   static int LevelOf(const ImageData& image, float scaleSquared);
   Region Make(const ImageData& image, int level, bool small);
-  /// Side by side on all processors, and then into the atlas.
+  /// Side by side on all processors; each band goes into the atlas as soon as it is drawn.
   void Rasterise(std::span<const Missing> pictures);
   /// Of every picture and glyph; the atlas is emptied or cleared besides.
   void Forget();
