@@ -18,10 +18,10 @@ T& Place() {
 
 }  // namespace
 
-bool ShowUnreached(Showcase moment) {
+bool ShowUnreached(playtest::Showcase moment) {
   StoryIntro* story = StoryIntro::Instance();
   if (!story) return false;
-  using enum Showcase;
+  using enum playtest::Showcase;
   switch (moment) {
     case BoxesLevel3: story->ShowBoxLevel3(); break;
     case BoxesLevel4: story->ShowBoxLevel4(); break;

@@ -1,10 +1,10 @@
 #include "playtest/driver.h"
 
-#include "app/game.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/ui/inspect.h"
+#include "playtest/game.h"
 
 namespace sf::playtest {
 namespace {
@@ -38,7 +38,8 @@ void Driver::PowerOn() {
 
 void Driver::Start() {
   if (std::exchange(started_, true)) throw UsageError("The game is already running");
-  StartGame(*engine_);
+  if (!TheGame().start) throw std::logic_error("The playtest was not handed the game");
+  TheGame().start(*engine_);
   Step();
 }
 

@@ -1,4 +1,3 @@
-#include "app/showcase.h"
 #include "battle/commanders/player_control.h"
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
@@ -7,6 +6,7 @@
 #include "foundation/storage/keys.h"
 #include "playtest/battles.h"
 #include "playtest/failure.h"
+#include "playtest/game.h"
 #include "playtest/screen.h"
 #include "playtest/tour.h"
 
@@ -26,7 +26,7 @@ void UntilReading(Tour& tour, std::string_view text) {
 
 /// What play never reaches is raised through the game's own showcase.
 void Raise(Showcase moment) {
-  if (!ShowUnreached(moment)) Fail("There is no battle to show it in");
+  if (!TheGame().showUnreached(moment)) Fail("There is no battle to show it in");
 }
 
 void ShotSoon(Tour& tour, std::string_view state, float seconds = 1.2f) {

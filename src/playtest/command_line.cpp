@@ -3,11 +3,17 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "playtest/command.h"
+#include "playtest/game.h"
 
 namespace sf::playtest {
 namespace {
 
 enum ExitCode { kHeld, kFailed, kBadUsage };
+
+Game& Handed() {
+  static Game game;
+  return game;
+}
 
 /// The system language that makes the game start in each of its own.
 const std::map<std::string, std::string> kSystemLanguages{
@@ -51,7 +57,7 @@ void AddCommand(CLI::App& app, const std::string& name, const CommandBody& comma
   }
 }
 
-ExitCode Main(int argc, char** argv) {
+ExitCode Run(int argc, char** argv) {
   Log::SetLevel(Log::Level::Warning);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps its lines in order with the log's, and through a crash
 
@@ -76,6 +82,12 @@ ExitCode Main(int argc, char** argv) {
 }
 
 }  // namespace
-}  // namespace sf::playtest
 
-int main(int argc, char** argv) { return sf::playtest::Main(argc, argv); }
+int Main(int argc, char** argv, Game game) {
+  Handed() = std::move(game);
+  return Run(argc, argv);
+}
+
+const Game& TheGame() { return Handed(); }
+
+}  // namespace sf::playtest
