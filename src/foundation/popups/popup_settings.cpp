@@ -27,13 +27,18 @@ ui::View PopupSettings::Build() {
                       .Name("language")
                       .Size(380, 112)
                       .Padding(38, 8, 38, 16)
-                      .Holding(ui::Value(std::string(GameLanguage::Instance()->Current().name)).Lines(1).FillWidth());
+                      .Holding(ui::Value().Lines(1).FillWidth().Bind(languageText_));
   return ui::Dialog(
       "setting_title",
       ui::Column(Line(ui::Make<SettingSwitch>(Setting::Sound)), Line(ui::Make<SettingSwitch>(Setting::Music)),
                  Line(ui::Make<SettingSwitch>(Setting::Vibrate)),
                  Line(language.OnTap(this, &PopupSettings::OnLanguageClick))),
       this, &PopupSettings::Close);
+}
+
+void PopupSettings::Show() {
+  BasePopup::Show();
+  languageText_->SetText(std::string(GameLanguage::Instance()->Current().name));
 }
 
 void PopupSettings::OnLanguageClick() {
