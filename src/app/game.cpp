@@ -33,6 +33,8 @@ class Game : public Node {
   Game() : Node("Game") { UiHooks().RestartGame.Connect(this, &Game::Restart); }
 
   void Launch() {
+    // First, so that the saves which the data load makes on an empty store are stamped, as all later ones are.
+    StartCloudSave(*this);
     LoadGameData();
     for (const Step step : kLaunchSteps) step(*this);
     EnterProfile();

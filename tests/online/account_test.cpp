@@ -186,6 +186,17 @@ TEST_F(AccountTest, AWipeForANewAccountKeepsItsIdAndGivesItNothingOfTheOldSave) 
   EXPECT_TRUE(GlobalEventManager::Instance()->EvtSendEvent.HasListeners());
 }
 
+TEST_F(AccountTest, AFirstLaunchStampsItsSaveOnTheDeviceAndSendsNothingWhileLoggedOut) {
+  PowerOn("phone");
+  const std::string launched = FormatDate(WallClock::Now());
+  Start();
+  RunFor(1);
+  EXPECT_TRUE(Prefs().HasKey(Sync::SKINUNIT));
+  EXPECT_EQ(Prefs().GetString(Const::LAST_UPDATE_TIME), launched);
+  EXPECT_FALSE(Account().isLoggedIn());
+  EXPECT_EQ(Network().requests[ServiceKind::Backend], 0);
+}
+
 TEST_F(AccountTest, ACancelledLoginAndAnOfflineLaunchEndLoggedOut) {
   UploadFromPhone();
   PowerOn("phone");

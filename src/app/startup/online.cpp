@@ -12,25 +12,27 @@
 
 namespace sf {
 
-void StartOnline(Node& owner) {
-  owner.Add<LocalSheets>();
-  FacebookManager::Instance();
-  AdsManager* ads = AdsManager::Instance();
+void StartCloudSave(Node&) {
   PlayFapManager* cloud = PlayFapManager::Instance();
   FacebookLoginManager* account = FacebookLoginManager::Instance();
-
   Hooks().UpdateUserData.Connect(cloud, [cloud](const CloudValues& values) { cloud->UpdateUserData(values); });
   Hooks().SendValueToLeaderboard.Connect(
       cloud, [cloud](const std::string& statistic, int value) { cloud->SendValueToLeaderboard(statistic, value); });
   Hooks().SaveProgress.Connect(account, &FacebookLoginManager::SaveProgress);
   Hooks().SaveTimeProcess.Connect(account, &FacebookLoginManager::SaveTimeProcess);
   Hooks().isLoggedIn = [account] { return account->isLoggedIn(); };
+}
+
+void StartOnline(Node& owner) {
+  owner.Add<LocalSheets>();
+  FacebookManager::Instance();
+  AdsManager* ads = AdsManager::Instance();
   Hooks().HideBanner.Connect(ads, [ads] { ads->ShowBanner(false); });
   UiHooks().ShowInter.Connect(ads, [ads] { ads->ShowInter(); });
   UiHooks().OnClickTracking.Connect(
       &owner, [](const std::string& button) { GlobalEventManager::Instance()->OnClickTracking(button); });
 
-  account->evtSaveConflict.Connect(
+  FacebookLoginManager::Instance()->evtSaveConflict.Connect(
       &owner, [](const CloudValues& save) { PopupFacebookProfile::Instance()->ShowWarningPopup(save); });
   UiHooks().LogIn.Connect(&owner, [](const Action& then) {
     PopupFacebookProfile::Instance()->Show([then] {

@@ -14,7 +14,10 @@ void ConnectShell(Node& owner);
 /// Pays the rewards that were still showing when the game was killed; last, so that their cloud write goes out.
 void PayOwedRewards(Node& owner);
 
-/// Analytics, adverts, the cloud save and the account, and the hooks that lead to them.
+/// The cloud save and the account, and the hooks by which the game's data writes to them. Before the data is loaded,
+/// since that already saves on an empty store.
+void StartCloudSave(Node& owner);
+/// Analytics and adverts, and the hooks that lead to them and to the account.
 void StartOnline(Node& owner);
 /// Applies the remote configuration to the settings just loaded, checks a remembered login and schedules the reminders.
 void ConnectOnline(Node& owner);

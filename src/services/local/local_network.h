@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -22,6 +23,8 @@ class LocalNetwork final : public System {
 
   /// These refuse every request, as all do while the Device is offline.
   std::set<ServiceKind> failing;
+  /// How many requests each service has been sent, whether it could answer them or not.
+  std::map<ServiceKind, int> requests;
 
   /// Why the service cannot be reached; empty if it can.
   std::string Outage(ServiceKind service) const;
@@ -31,6 +34,7 @@ class LocalNetwork final : public System {
   /// Does `work` now, and answers later with what it gives or throws. An outage at either moment is an error.
   template <class T, class Work>
   void Request(ServiceKind service, OnReply<T> done, Work work) {
+    ++requests[service];
     Reply<T> reply{.error = Outage(service)};
     try {
       if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
