@@ -6,18 +6,61 @@
 #include "battle/director/game_manager.h"
 #include "battle/pvp/pvp_level_data.h"
 #include "engine/core/random.h"
+#include "engine/ui/inspect.h"
 #include "foundation/game_data.h"
 #include "foundation/levels/generated_levels.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/storage/keys.h"
 
 namespace sf::playtest {
 namespace {
 
-/// Lets the loading screen finish first, so that it does not send the player elsewhere in the middle of the battle.
+/// Far longer than the second and a half after which the loading screen leads on.
+constexpr float kSecondsOfLoading = 20;
+/// How long a screen is watched, with no popup over it, before it counts as settled: the map glides to the next
+/// level for a second before it offers it.
+constexpr float kSecondsToSettle = 1.5f;
+/// An offer's close button slides in after two seconds.
+constexpr float kSecondsToClose = 5;
+
+/// Taps the close button of the popup on top until it has gone.
+void CloseTopPopup(Driver& driver) {
+  const Handle<BasePopup> top = PopupManager::Instance()->Top();
+  const std::string name = ui::ClassName(*top);
+  bool tapped = false;
+  const bool closed = driver.WaitFor(
+      [&] {
+        // One on its way out is left to go; one whose button does not answer yet is tapped again.
+        if (top && top->IsShowed()) tapped = driver.TryTap(name + "/close") || tapped;
+        return !top;
+      },
+      kSecondsToClose);
+  if (closed) return;
+  Fail("{} stands in the way of the battle, and {}", name,
+       tapped ? "a tap on its close button does not close it" : "it has no close button within reach");
+}
+
+/// Closes, as a player would, the popups that the present screen opens over itself, and those that they let in.
+void ClearTheWay(Driver& driver) {
+  constexpr int kQuietFrames = static_cast<int>(kSecondsToSettle * Time::kFramesPerSecond);
+  for (int quiet = 0; quiet < kQuietFrames;) {
+    if (PopupManager::Instance()->HasPopupShowing()) {
+      CloseTopPopup(driver);
+      quiet = 0;
+    } else {
+      driver.Step();
+      ++quiet;
+    }
+  }
+}
+
+/// Starts the game if need be, and lets the loading screen lead on, so that it sends the player nowhere in the middle
+/// of the battle. Then clears the way to the battle.
 void Launch(Driver& driver) {
-  if (driver.IsStarted()) return;
-  driver.Start();
-  driver.WaitFor([] { return SceneName() != Const::SCENE_LOADING; }, 20);
+  if (!driver.IsStarted()) driver.Start();
+  driver.Until(
+      "the loading screen to lead on", [] { return SceneName() != Const::SCENE_LOADING; }, kSecondsOfLoading);
+  ClearTheWay(driver);
 }
 
 }  // namespace
@@ -70,7 +113,8 @@ void EnterArena(Driver& driver, int levelIndex) {
   Level& level = *DataManager::Instance()->Level(levelIndex);
   level.ai_type = AIType::DEBUG_LAZY;
   level.hp_call_reinforcement = 0;
-  EnterBattle(driver, PLAYER_STATUS::PLAYING_STORY, levelIndex);
+  RequestBattle(PLAYER_STATUS::PLAYING_STORY, levelIndex);
+  driver.Step();
   FinishOpening(driver);
 }
 

@@ -9,7 +9,8 @@ namespace sf::playtest {
 /// Prepares a battle as the menus would, and asks for its scene, which loads at the end of the next frame.
 void RequestBattle(PLAYER_STATUS status, int levelIndex);
 
-/// Launches the game if need be, and goes straight into a battle, prepared as the menus would prepare it.
+/// Launches the game if need be, waits for the loading screen to lead on, closes the popups that the screen it leads to
+/// opens, by taps on their close buttons, and goes straight into a battle, prepared as the menus would prepare it.
 /// `levelIndex` becomes the selected level, and the highest unless the profile is further on. An endless battle is
 /// fought on the profile's next floor.
 void EnterBattle(Driver& driver, PLAYER_STATUS status, int levelIndex);

@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "foundation/storage/keys.h"
 #include "online/account/play_fap_manager.h"
+#include "online/analytics/global_event_manager.h"
 #include "playtest/driver.h"
 #include "playtest/script/words.h"
 #include "services/local/event_journal.h"
@@ -19,15 +20,32 @@ namespace {
 
 /// What a script has seen of the services and done to them, over all its restarts.
 struct ServiceRecord {
+  /// The analytics events as the game reports them, whether or not the service is ready to log them, and what the
+  /// stand-ins were told besides.
   std::vector<JournalEntry> events;
   std::set<ServiceKind> failing;
+  /// The game's last report, until the analytics service logs it: it is in `events` already.
+  std::optional<JournalEntry> unlogged;
+
+  void Reported(const std::string& name, const EventParameters& parameters) {
+    unlogged = events.emplace_back("analytics", name, parameters);
+  }
+  void Recorded(const JournalEntry& entry) {
+    const bool isReport = unlogged && entry.service == unlogged->service && entry.name == unlogged->name &&
+                          entry.parameters == unlogged->parameters;
+    isReport ? unlogged.reset() : events.push_back(entry);
+  }
 };
 
 const LaunchHook kWatchServices("services", [](Driver& driver) {
   ServiceRecord& record = driver.Kept<ServiceRecord>();
+  record.unlogged.reset();
   Network().failing = record.failing;
+  // Heard before the analytics service hears it, which comes right after when it is ready.
+  GlobalEventManager::Instance()->EvtSendEvent.Connect(&Persistent(),
+                                                       [&record](auto&&... event) { record.Reported(event...); });
   Service<EventJournal>().recorded.Connect(&Persistent(),
-                                           [&record](const JournalEntry& entry) { record.events.push_back(entry); });
+                                           [&record](const JournalEntry& entry) { record.Recorded(entry); });
 });
 
 const ScriptCommand kOffline("offline", [](Driver& driver, Words words) {
