@@ -162,8 +162,12 @@ TEST_F(CameraTest, ATappedSoldierWaitsWhileItsKindIsGivenAnOrder) {
   ASSERT_EQ(archer.state, UnitState::NONE);
   Tap(ArmyOrderButtons::Instance()->ButtonOf(GlobalOrder::RETREAT).Center());
   Step();
-  EXPECT_EQ(archer.state, UnitState::RETREAT);
+  EXPECT_TRUE(Board().IsActive());
+  EXPECT_EQ(archer.state, UnitState::NONE);
   EXPECT_EQ(commander.dictUnitOrder[UnitType::ARCHER], GlobalOrder::RETREAT);
+  Tap(kSky);
+  Step();
+  EXPECT_EQ(archer.state, UnitState::RETREAT);
 }
 
 TEST_F(CameraTest, TapsLeaveTheDeadAndTheirNextLivesAlone) {

@@ -64,6 +64,18 @@ TEST_F(UnitCoreTest, AHitIsCutByArmourAndWeaknessButNeverHeals) {
   EXPECT_FALSE(victim.HealthBar().IsShown());
 }
 
+TEST_F(UnitCoreTest, ABarThatIsAlwaysShownOutlastsTheHealthAndOthersHide) {
+  for (const auto& [type, isKept] : {std::pair{SWORD, false}, {BOSS_SWORDMAN, true}}) {
+    UnitBase& victim = PutDummy(type, kEnemy, 0);
+    victim.Hit(victim.healthMax * 0.6f, nullptr, false);
+    RunFor(3.1f);
+    EXPECT_EQ(victim.HealthBar().IsShown(), isKept) << NameOf(type);
+    victim.Hit(victim.healthMax, nullptr, false);
+    Step();
+    EXPECT_EQ(victim.HealthBar().IsShown(), isKept) << NameOf(type) << " at no health";
+  }
+}
+
 TEST_F(UnitCoreTest, AKnockThrowsAUnitBackOnceAndItGetsUpAgain) {
   UnitBase& attacker = PutDummy(SWORD, kPlayer, -1);
   UnitBase& victim = Put(ARCHER, kEnemy, 0);

@@ -5,6 +5,7 @@
 #include "battle_ui/hud/laybel_time_active.h"
 #include "battle_ui/hud/top_buttons.h"
 #include "battle_ui/pause/popup_pause.h"
+#include "online/sheets/house_advert.h"
 
 namespace sf {
 namespace {
@@ -83,6 +84,30 @@ TEST_F(HudTest, ThePauseMenuKeepsDoubleSpeedUntilThePlayerLeaves) {
   EXPECT_EQ(SceneName(), Const::SCENE_SELECTLEVEL);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(Profile().x2Speed);
+}
+
+TEST_F(HudTest, TheAbandonedBattleStandsStillWhileTheRetrysAdvertShows) {
+  Profile().SetHighestLevel(AppConfig::Instance()->INITIAL_AD_LEVEL() + 5);
+  OpenArena();
+  WallClock::Set(WallClock::Now() + std::chrono::minutes(10));
+  Tap("pause");
+  // A blow would end the battle, if it went on.
+  Goal& statue = *Side(kEnemy).goal;
+  statue.health = 1;
+  for (int i = 0; i < 3; ++i) Put(UnitType::SWORD, kPlayer, statue.x - 1.5f);
+  Order(kPlayer, GlobalOrder::ATTACK);
+  const int seconds = Battle().playingTime;
+  const Handle<GameManager> first = &Battle();
+  Tap("pause_retry");
+  RunFor(8);
+  const HouseAdvert* advert = Persistent().Find<HouseAdvert>();
+  ASSERT_TRUE(advert);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(Battle().playingTime, seconds);
+  EXPECT_FALSE(Battle().IsOver());
+
+  advert->Find<Button>("close")->onTap();
+  EXPECT_TRUE(RunUntil([&] { return !first; }, 5));
 }
 
 TEST_F(HudTest, DoubleSpeedComesBackAfterEveryMessageOfferAndPause) {

@@ -45,6 +45,33 @@ TEST_F(Rewards, ALessonIsPaidOnceWithoutABonusAndMarksTheLevelThatWasPlayed) {
   EXPECT_EQ(Profile().Gold() - before, level.WinRewards().front().value);
 }
 
+TEST_F(Rewards, UntilTheLessonsAreWonAWinBeyondThemClosesWithoutTheBonusOffer) {
+  State().SetStatus(PLAYER_STATUS::PLAYING_STORY);
+  const struct {
+    const char* what;
+    int highest;
+    int index;
+    bool passedBefore;
+    bool isOffered;
+  } kCases[]{{"a first clear", 1, 1, false, false},
+             {"a level past the highest, passed before", 2, 2, true, false},
+             {"a replay", 2, 0, true, true},
+             {"a first clear after the lessons", 4, 4, false, true}};
+  for (const auto& [what, highest, index, passedBefore, isOffered] : kCases) {
+    Profile().SetHighestLevel(highest);
+    Profile().SetLevel(index);
+    Prefs().SetInt(Const::COMPLETE_ALL_LEVEL, passedBefore ? 1 : 0);
+    if (passedBefore) Prefs().SetInt(PassKey(index, 0), 1);
+    PopupEndgameLandscape* popup = PopupEndgameLandscape::Instance();
+    popup->ShowVictoryStory(*Tables().Level(index));
+    popup->Find<Button>("claim")->onTap();
+    RunFor(1);
+    EXPECT_EQ(popup->Find<Widget>("bonus") != nullptr, isOffered) << what;
+    popup->Destroy();
+    Step();
+  }
+}
+
 TEST_F(Rewards, OnlyTheFirstChestIsSureToBeRich) {
   const auto drawGold = [] {
     const RewardList rewards = DrawChestRewards();

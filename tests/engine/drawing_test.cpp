@@ -129,5 +129,13 @@ TEST_F(DrawingTest, AOneOffEffectReturnsToItsPool) {
   EXPECT_FALSE(effect);
 }
 
+TEST_F(DrawingTest, AnEffectStartedWhileTheClockStandsShowsItsFirstBurst) {
+  Time::SetScale(0);
+  Scene().Add<Particles>("fx/touch")->position = {2, 0.5f};
+  Step(30);
+  Shoot();
+  EXPECT_GT(Service<FrameCounters>().triangles, 0);
+}
+
 }  // namespace
 }  // namespace sf

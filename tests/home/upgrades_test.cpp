@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "economy/shop/offer_popups.h"
 #include "economy/shop/shop_manager.h"
 #include "engine/ui/inspect.h"
@@ -71,6 +73,17 @@ TEST_F(Progression, NextValuesOfMinionsAndStatueArchersIncludeResearch) {
     const std::string expected =
         Format(": {0} > {1}", RoundToInt(unit.FinalDamage()), RoundToInt(unit.NextUpgradeDamage()));
     EXPECT_TRUE(StripTags(UpgradeStatsOf(shown)[1].text).ends_with(expected));
+  }
+}
+
+TEST_F(Progression, TheTalentsShareOfANextValueIsSetCloseForUnitsAndApartForTheStatue) {
+  const std::regex unitForm(R"(<color=#17FF00> > \d+ </color>\(<color=#17FF00>\+\d+</color>\)$)");
+  const std::regex statueForm(R"(<color=#17FF00> > \d+</color> \(<color=#17FF00>\+\d+</color>\)$)");
+  // Each talent adds both health and attack.
+  for (const auto& [type, talent, form] : {std::tuple{MAGE, 47, &unitForm}, {GOAL, 67, &statueForm}}) {
+    EquipTalent(*Tables().talentDatabyID(talent), 0);
+    const std::vector<UpgradeStat> lines = UpgradeStatsOf(type);
+    for (const UpgradeStat& line : {lines[0], lines[1]}) EXPECT_TRUE(std::regex_search(line.text, *form)) << line.text;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/director/game_event_manager.h"
 #include "battle/director/game_manager.h"
 #include "battle/unit/unit_base.h"
+#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/game_data.h"
@@ -86,6 +87,7 @@ void PlayerControl::SetGlobalOrder(GlobalOrder order, bool isPlaySfx) {
     case GlobalOrder::RETREAT: ++record_.OrderRetreatTimes; break;
     case GlobalOrder::DEFEND: ++record_.OrderDefenseTimes; break;
     case GlobalOrder::ATTACK:
+      Log::Info("lvData.ID {} - Highestevel {}", Battle().level.id, PlayerData::Instance()->HighestLevel());
       ++record_.OrderAttackTimes;
       EnemyControl::Instance()->SaveTempPower();
       CueInStoryLevel(kBoosterLessonLevel, kBoosterLessonDelay, BattleEvents().EvtShowTutorialBooster);

@@ -1,6 +1,5 @@
 #include "battle/controls/order_buttons.h"
 
-#include "battle/camera/screen_mngr.h"
 #include "battle/commanders/player_control.h"
 #include "battle/director/game_event_manager.h"
 #include "foundation/kit/kit.h"
@@ -60,11 +59,8 @@ void OrderButtons::ShowSelected(GlobalOrder order) {
 }
 
 void ArmyOrderButtons::Awake() {
-  onOrder.Connect(this, [](GlobalOrder order) {
-    // A tapped soldier would otherwise stand and watch the army leave.
-    ScreenMngr::Instance()->ReleaseUnit();
-    PlayerControl::Instance()->SetGlobalOrder(order, true);
-  });
+  // The order board and the soldier it was opened for stay as they are: only a tap on the field lets him go.
+  onOrder.Connect(this, [](GlobalOrder order) { PlayerControl::Instance()->SetGlobalOrder(order, true); });
   BattleEvents().EvtPlayerOrder.Connect(this, [this](GlobalOrder order) {
     ShowSelected(order);
     SetInteractable(true);

@@ -17,8 +17,8 @@ void TouchEffectManager::ShowPress(Vec2 pixel) {
   // Pools end with their scene, and a press may well be the one that ends it, so the bursts are kept here.
   const std::vector<Particles*> bursts = figure_->FindAll<Particles>();
   const auto resting = std::ranges::find(bursts, false, &Particles::IsPlaying);
+  // In game time, as the rest of the battle: a press on a paused game leaves its burst standing until play goes on.
   Particles* burst = resting != bursts.end() ? *resting : figure_->Stage().Add<Particles>("fx/touch");
-  burst->realTime = true;
   burst->position = Vec2(pixel.x, -pixel.y) / (CanvasScale() * kPixelsPerUnit);
   burst->Play();
 }

@@ -7,6 +7,7 @@
 #include "battle/director/game_manager.h"
 #include "battle/unit/hp_bar.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/log.h"
 #include "engine/core/pool.h"
 #include "engine/core/random.h"
 #include "engine/render/particles.h"
@@ -111,8 +112,10 @@ void Goal::Update() {
 Task Goal::ShowShield() {
   co_await Until([] { return !BattleEvents().isReinforcementMessageShown; });
   shieldAnnounced_ = true;
+  Log::Info("Show shield");
   co_await RealSeconds(Battle().level.immortal_time);
   shieldAnnounced_ = false;
+  Log::Info("hide shield");
 }
 
 void Goal::HandleCountTime() {

@@ -31,7 +31,7 @@ void HpBar::SetHP(float value) {
   hideAt_ = Time::Now() + kShowSeconds;
 }
 
-bool HpBar::IsShown() const { return fill_ > 0 && (alwaysShow || Time::Now() < hideAt_); }
+bool HpBar::IsShown() const { return alwaysShow || (fill_ > 0 && Time::Now() < hideAt_); }
 
 void HpBar::Hit(Color flash) {
   flash_ = flash;

@@ -10,7 +10,7 @@ class HpBar : public Node {
  public:
   HpBar();
 
-  /// Stays in view for as long as there is health left.
+  /// Stays in view all the time, empty once the health is gone.
   bool alwaysShow = false;
 
   /// Full, hidden, of ordinary size, and green or red by side.

@@ -15,7 +15,7 @@
 namespace sf {
 namespace {
 
-/// A first clear is followed by the bonus offer once this many levels are won.
+/// Until this many levels are won, a win that breaks new ground closes without the bonus offer.
 constexpr int kBonusFromLevel = 3;
 constexpr float kBonusOfferSeconds = 0.5f;
 /// Long enough for the payout to land.
@@ -43,7 +43,9 @@ Vec2 GoldCounterIcon() { return EffectUIManager::Instance()->hubInPopupEndgame->
 
 void PopupEndgameLandscape::OnClaimRewardClick() {
   PlayClick();
-  const bool isLesson = IsStoryBattle() && isNewLevel_ && PlayerData::Instance()->HighestLevel() < kBonusFromLevel;
+  const int highest = PlayerData::Instance()->HighestLevel();
+  const bool isAhead = isNewLevel_ || level_.id > highest;
+  const bool isLesson = IsStoryBattle() && isAhead && highest < kBonusFromLevel;
   Claim(1, SceneOfMode(), isLesson);
 }
 

@@ -144,7 +144,8 @@ void Particles::OnEnable() {
 
 void Particles::Update() {
   const float step = realTime ? Time::kStep : Time::Delta();
-  if (!state_->running || step <= 0) return;
+  // While the clock stands, a burst that is due is still born, and stays where it is until the clock goes on.
+  if (!state_->running || step < 0) return;
   for (Stream& stream : state_->streams) {
     stream.Move(step);
     if (int born = stream.Advance(step); born > 0) {
