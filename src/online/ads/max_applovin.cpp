@@ -43,11 +43,12 @@ bool MaxApplovin::ShowInter(Action closeEvent) {
   return true;
 }
 
-bool MaxApplovin::ShowVideo(Action rewardedEvent, Action closeEvent, Action clickEvent) {
+bool MaxApplovin::ShowVideo(Action rewardedEvent, Action closeEvent, Action clickEvent, Action failEvent) {
   if (!Show(AdFormat::Rewarded)) return false;
   videoRewarded_ = std::move(rewardedEvent);
   videoClose_ = std::move(closeEvent);
   rewardClick_ = std::move(clickEvent);
+  videoFailed_ = std::move(failEvent);
   return true;
 }
 
@@ -79,7 +80,12 @@ void MaxApplovin::OnLoadFailed(AdFormat format, const std::string& error) {
 
 void MaxApplovin::OnDisplayFailed(AdFormat format, const std::string& error) {
   Log::Info("{} failed to display: {}", KindOf(format), error);
-  RunCloseCallback(format);
+  if (format == AdFormat::Interstitial) {
+    RunCloseCallback(format);
+  } else {
+    videoRewarded_ = videoClose_ = rewardClick_ = {};
+    RunOnce(videoFailed_);
+  }
   Load(format);
 }
 
