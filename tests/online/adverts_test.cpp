@@ -181,6 +181,13 @@ TEST_F(AdvertsTest, APaidAdvertThatFailsToPlaySaysNoneWasReadyAndPaysNothing) {
   expectedSteps = "u";
 }
 
+TEST_F(AdvertsTest, RevenueAddsUpAsDecimalsWithoutATail) {
+  expectedSteps = "";
+  Prefs().SetFloat("Total_Revenue", 1.5f);  // as older versions kept it
+  for (const double revenue : {0.0123, 0.1, 0.2}) Adverts().revenuePaid(AdImpression{.revenue = revenue});
+  EXPECT_EQ(Prefs().GetString("Total_Revenue"), "1.8123");
+}
+
 TEST_F(AdvertsTest, TheBannerIsHiddenOfflineToo) {
   expectedSteps = "";
   Ads().ShowBanner(true);

@@ -1,5 +1,6 @@
 #include "online/ads/max_applovin.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "foundation/rewards/achievement.h"
@@ -11,6 +12,7 @@
 namespace sf {
 namespace {
 
+/// The running sum of advert revenue in US dollars, as decimal text to a billionth.
 constexpr char kRevenueKey[] = "Total_Revenue";
 constexpr float kRetrySeconds = 10;
 
@@ -109,7 +111,9 @@ void MaxApplovin::RunCloseCallback(AdFormat format) {
 }
 
 void MaxApplovin::OnRevenuePaid(const AdImpression& impression) {
-  Prefs().SetFloat(kRevenueKey, Prefs().GetFloat(kRevenueKey) + static_cast<float>(impression.revenue));
+  // Older stores kept the sum as a float.
+  const double sum = ParseDouble(Prefs().GetString(kRevenueKey)).value_or(Prefs().GetFloat(kRevenueKey));
+  Prefs().SetString(kRevenueKey, Format("{0:0.#########}", sum + impression.revenue));
   Analytics().LogEvent("paid_ad_impression", {{"countryCode", Adverts().CountryCode()},
                                               {"ad_unit", impression.adUnit},
                                               {"ad_format", impression.format},
