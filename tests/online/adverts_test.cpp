@@ -1,6 +1,10 @@
+#include "engine/ui/label.h"
 #include "foundation/overlay/effect_ui_manager.h"
+#include "foundation/overlay/toast.h"
+#include "foundation/popups/popup_notification.h"
 #include "online/ads/ads_manager.h"
 #include "online/sheets/house_advert.h"
+#include "services/local/event_journal.h"
 #include "support/online_test.h"
 
 namespace sf {
@@ -126,6 +130,62 @@ TEST_F(AdvertsTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
   RunFor(1);
   show();  // none is ready
   expectedSteps = "rccc";
+}
+
+TEST_F(AdvertsTest, OnlyThePlacementsThatCountACompletedAdvertCountIt) {
+  std::string events;
+  Object listener;
+  Service<EventJournal>().recorded.Connect(&listener, [&](const JournalEntry& entry) {
+    if (entry.name == "ads_rewarded_show" || entry.name == "ads_rewarded_complete")
+      events += entry.name + ParametersAsText(entry.parameters) + " ";
+  });
+  const auto counted = [](AdsLocation location) {
+    return Format(R"(ads_rewarded_complete{"location":"{0}"} )", EventWord(location));
+  };
+  const auto shown = [](AdsLocation location) {
+    return Format(R"(ads_rewarded_show{"location":"{0}"} )", EventWord(location));
+  };
+  using enum AdsLocation;
+  // The doubling of a result is offered under one placement and counted under the result's.
+  const std::tuple<AdsLocation, std::optional<AdsLocation>, std::string> cases[] = {
+      {LuckyWheel, {}, shown(LuckyWheel) + counted(LuckyWheel)},
+      {DCRescue, {}, shown(DCRescue) + counted(DCRescue)},
+      {AdForSkin, {}, shown(AdForSkin)},
+      {Error, {}, shown(Error)},
+      {LevelWon, LevelLose, shown(LevelWon) + counted(LevelLose)},
+  };
+  int completions = 0;
+  for (const auto& [location, completedAs, expected] : cases) {
+    events.clear();
+    completedAs ? Ads().ShowVideoFor(location, *completedAs, Note('p')) : Ads().ShowVideoFor(location, Note('p'));
+    CloseAdvertAfter(5.2f);
+    RunFor(3);
+    EXPECT_EQ(events, expected) << EventWord(location);
+    completions += expected.find("complete") != std::string::npos;
+    EXPECT_EQ(Prefs().GetInt(Const::REWARD_VIDEO_COUNT), completions) << EventWord(location);
+    EXPECT_EQ(Prefs().GetInt("ADS_COUNT"), completions) << EventWord(location);
+  }
+  expectedSteps = "ppppp";
+}
+
+TEST_F(AdvertsTest, APaidAdvertThatFailsToPlaySaysNoneWasReadyAndPaysNothing) {
+  Network().failing = {ServiceKind::Adverts};
+  Ads().ShowVideoFor(AdsLocation::FreeCoinUpgrade, Note('p'), Note('u'));
+  RunFor(1);
+  const MyToast* toast = EffectUIManager::Instance()->Find<MyToast>();
+  ASSERT_TRUE(toast && toast->IsActiveInTree());
+  EXPECT_EQ(toast->Find<Label>()->Text(), GameLanguage::Get("notice_ad_not_ready_yet"));
+  EXPECT_FALSE(PopupNotification::Shown());
+  EXPECT_EQ(Prefs().GetInt(Const::REWARD_VIDEO_COUNT), 0);
+  // What the screen does when an advert pays nothing, it does here too; pay it does not.
+  expectedSteps = "u";
+}
+
+TEST_F(AdvertsTest, RevenueAddsUpAsDecimalsWithoutATail) {
+  expectedSteps = "";
+  Prefs().SetFloat("Total_Revenue", 1.5f);  // as older versions kept it
+  for (const double revenue : {0.0123, 0.1, 0.2}) Adverts().revenuePaid(AdImpression{.revenue = revenue});
+  EXPECT_EQ(Prefs().GetString("Total_Revenue"), "1.8123");
 }
 
 TEST_F(AdvertsTest, TheBannerIsHiddenOfflineToo) {

@@ -64,7 +64,10 @@ TEST_F(AnalyticsTest, EventsKeepTheirOrderPaddingAndTypes) {
       {[&] { hub.OnIAPComplete(IAPPackName::RemoveAds, IAPLocation::Shop, "unknown"); },
        R"(iap_completed{"pack":"RemoveAds","location":"Shop","amount":"1","level":"00001","test":"0","value":0.0,)"
        R"("currency":"USD"} fb_mobile_purchase iap_complete iap_first_completed{"level":"00001","pack":"RemoveAds",)"
-       R"("location":"Shop","test":"0","day":"1"} iap_first_complete iap_completed_times{"amount":"1"})"}};
+       R"("location":"Shop","test":"0","day":"1"} iap_first_complete iap_completed_times{"amount":"1"})"},
+      {[&] { hub.OnIAPComplete(IAPPackName::RemoveAds, IAPLocation::Shop, "remove_ads_sale"); },
+       R"(iap_completed{"pack":"RemoveAds","location":"Shop","amount":"2","level":"00001","test":"0","value":2.99,)"
+       R"("currency":"USD"} fb_mobile_purchase iap_complete iap_completed_times{"amount":"2"})"}};
   for (const auto& [report, expected] : cases) EXPECT_EQ(Logged(report), expected);
 
   for (const auto& [key, value] : Prefs().All())

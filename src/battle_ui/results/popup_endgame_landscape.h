@@ -69,7 +69,7 @@ class PopupEndgameLandscape : public SingletonPopup<PopupEndgameLandscape> {
   void OnMoreGoldTreasureClick();
   void StartNextTreasureStage(int extraGold);
   /// Runs `pay` after a whole advert, unless the popup has moved on meanwhile.
-  void WatchAdvert(AdsLocation location, Action pay);
+  void WatchAdvert(AdsLocation location, AdsLocation completedAs, Action pay);
 
   // --- Paying and leaving (result_claim.cpp)
 

@@ -61,14 +61,15 @@ void PopupEndgameLandscape::OnUpgradeClick() {
 }
 
 void PopupEndgameLandscape::OnX2Click() {
-  WatchAdvert(IsWin() ? AdsLocation::LevelWon : AdsLocation::LevelLose, [this] {
+  // Offered under one placement, it counts under the result's.
+  WatchAdvert(AdsLocation::LevelWon, IsWin() ? AdsLocation::LevelWon : AdsLocation::LevelLose, [this] {
     const bool isConquest = IsStatus(PLAYER_STATUS::PLAYING_CONQUER);
     Claim(AdvertRate(IsWin(), isNewLevel_), isConquest ? Const::SCENE_HOME : Const::SCENE_SELECTLEVEL);
   });
 }
 
 void PopupEndgameLandscape::OnBonusAdsClick() {
-  WatchAdvert(AdsLocation::AdBonus, [this] {
+  WatchAdvert(AdsLocation::AdBonus, AdsLocation::AdBonus, [this] {
     std::ranges::copy(AdvertBonus(level_), std::back_inserter(subList_));
     PayAndLeave();
   });
@@ -80,7 +81,7 @@ void PopupEndgameLandscape::OnButtonNoThanksClick() {
 }
 
 void PopupEndgameLandscape::OnSkipClick() {
-  WatchAdvert(AdsLocation::SkipLevel, [this] {
+  WatchAdvert(AdsLocation::SkipLevel, AdsLocation::SkipLevel, [this] {
     PlayerData& profile = *PlayerData::Instance();
     IsStoryBattle() ? profile.SetHighestLevel(profile.HighestLevel() + 1)
                     : profile.SetHighestEndlessLevel(profile.HighestEndlessLevel() + 1);
@@ -113,9 +114,9 @@ void PopupEndgameLandscape::StartNextTreasureStage(int extraGold) {
   Hide();
 }
 
-void PopupEndgameLandscape::WatchAdvert(AdsLocation location, Action pay) {
+void PopupEndgameLandscape::WatchAdvert(AdsLocation location, AdsLocation completedAs, Action pay) {
   PlayClick();
-  AdsManager::Instance()->ShowVideoFor(location, Guarded(this, [this, pay, offeredAt = step_] {
+  AdsManager::Instance()->ShowVideoFor(location, completedAs, Guarded(this, [this, pay, offeredAt = step_] {
                                          if (step_ == offeredAt) pay();
                                        }));
 }

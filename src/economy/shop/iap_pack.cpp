@@ -47,7 +47,7 @@ void GrantRemoveAds() {
 IAPPack::IAPPack(const Row& row)
     : packID(row.Text("id")),
       iapPackName(row.Read("name", ParsePackName)),
-      listPrice(row.Float("price")),
+      listPrice(row.Double("price")),
       listReward(row.Read("rewards", ParseOptionalRewards)),
       picture(row.Text("picture")),
       eventName(row.Text("event")) {

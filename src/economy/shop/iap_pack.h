@@ -27,8 +27,8 @@ struct IAPPack {
   /// The product's id in the app store.
   std::string packID;
   IAPPackName iapPackName;
-  /// In US dollars. The store has the last word on the price.
-  float listPrice;
+  /// In US dollars, as the catalogue writes it. The store has the last word on the price it shows.
+  double listPrice;
   RewardList listReward;
   std::string picture;
   /// Reported at a tap, unless it is empty.

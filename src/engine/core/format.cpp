@@ -125,6 +125,11 @@ std::optional<float> ParseFloat(std::string_view text) {
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::optional<double> ParseDouble(std::string_view text) {
+  const std::optional<double> number = ParseNumber<double>(text);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
 int RoundToInt(double value) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(value)) return 0;

@@ -38,6 +38,7 @@ std::string ToText(const FormatArg& number, std::string_view pattern = {});
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 
 /// To the nearest whole number, halves to the even one; beyond the range of int, to its ends.
 int RoundToInt(double value);

@@ -14,6 +14,11 @@ float RequireFloat(std::string_view text) {
   throw ParseError(Format("\"{0}\" is not a number", text));
 }
 
+double RequireDouble(std::string_view text) {
+  if (const auto number = ParseDouble(text)) return *number;
+  throw ParseError(Format("\"{0}\" is not a number", text));
+}
+
 void Row::Add(std::string column, std::string text) {
   if (!FindBy(cells_, &Cell::first, column)) cells_.emplace_back(std::move(column), std::move(text));
 }

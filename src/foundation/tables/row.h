@@ -14,9 +14,11 @@ struct ParseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Both throw a ParseError at anything but a number.
+/// All throw a ParseError at anything but a number.
 int RequireInt(std::string_view text);
 float RequireFloat(std::string_view text);
+/// For amounts of money, which a float would not keep as written.
+double RequireDouble(std::string_view text);
 
 /// What `parse` makes of each piece of a list. Empty text is one empty piece.
 template <class Parse>
@@ -41,6 +43,7 @@ class Row {
   const std::string& Text(std::string_view column) const;
   int Int(std::string_view column) const { return Read(column, RequireInt); }
   float Float(std::string_view column) const { return Read(column, RequireFloat); }
+  double Double(std::string_view column) const { return Read(column, RequireDouble); }
 
   /// What `parse` makes of a cell's text.
   template <class Parse>

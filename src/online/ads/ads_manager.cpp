@@ -25,6 +25,13 @@ void Run(const Action& callback) {
   if (callback) callback();
 }
 
+/// The PvP lobby's refresh, the treasure's extra gold and a skin bought with adverts pay for their adverts without
+/// counting them as completed. No feature asks for an advert under the other two.
+bool CountsCompletion(AdsLocation location) {
+  using enum AdsLocation;
+  return location != Error && location != AdForSkin && location != ReinforcementMessage && location != X2Speed;
+}
+
 int ShownSinceOffer() { return Prefs().GetInt(Sync::REMOVEADSHOW); }
 
 void SetShownSinceOffer(int count) {
@@ -96,13 +103,23 @@ void AdsManager::CheckIntertitialAdConditionAndShow(Action closeEvent) {
 }
 
 void AdsManager::ShowVideo(Action rewardedCallback, Action closeCallback, Action clickCallback, AdsLocation location) {
+  PlayVideo(std::move(rewardedCallback), closeCallback, closeCallback, std::move(clickCallback), location);
+}
+
+void AdsManager::PlayVideo(Action rewarded, Action closed, Action failed, Action clicked, AdsLocation location) {
   if (!GlobalSetting::NetworkConnectionRequirements()) return Toast("notice_internet_connection_required");
-  const auto onClose = [this, closeCallback] {
+  const auto onClose = [this, closed] {
     ShowMask(false);
-    Run(closeCallback);
+    Run(closed);
     lastTimeShowAd_ = WallClock::Now();
   };
-  if (!max_->ShowVideo(std::move(rewardedCallback), onClose, std::move(clickCallback))) {
+  // Nothing was shown, so the player is told just that, and the interval goes on.
+  const auto onFail = [failed] {
+    ShowMask(false);
+    Toast("notice_ad_not_ready_yet");
+    Run(failed);
+  };
+  if (!max_->ShowVideo(std::move(rewarded), onClose, std::move(clicked), onFail)) {
     return Toast("notice_ad_not_ready_yet");
   }
   ShowMask(true);
@@ -110,17 +127,26 @@ void AdsManager::ShowVideo(Action rewardedCallback, Action closeCallback, Action
 }
 
 void AdsManager::ShowVideoFor(AdsLocation location, Action pay, Action unpaid) {
+  Watch(location, CountsCompletion(location) ? std::optional(location) : std::nullopt, std::move(pay),
+        std::move(unpaid));
+}
+
+void AdsManager::ShowVideoFor(AdsLocation location, AdsLocation completedAs, Action pay, Action unpaid) {
+  Watch(location, completedAs, std::move(pay), std::move(unpaid));
+}
+
+void AdsManager::Watch(AdsLocation location, std::optional<AdsLocation> completedAs, Action pay, Action unpaid) {
   const auto completed = std::make_shared<bool>(false);
-  const auto onReward = [completed, location] {
+  const auto onReward = [completed, completedAs] {
     *completed = true;
-    GlobalEventManager::Instance()->OnCompleteVideoAds(location);
+    if (completedAs) GlobalEventManager::Instance()->OnCompleteVideoAds(*completedAs);
   };
   const auto onClose = [completed, pay, unpaid] {
     if (*completed) return Run(pay);
     ShowNotice(GameLanguage::Get("notice_watch_full_ad"));
     Run(unpaid);
   };
-  ShowVideo(onReward, onClose, {}, location);
+  PlayVideo(onReward, onClose, unpaid, {}, location);
 }
 
 void AdsManager::ShowBanner(bool show) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/calendar.h"
 #include "online/analytics/vocabulary.h"
 #include "online/run_singleton.h"
@@ -21,12 +23,17 @@ class AdsManager : public RunSingleton<AdsManager> {
   /// Shows a loaded interstitial now, due or not.
   void CheckIntertitialAdConditionAndShow(Action closeEvent);
 
-  /// A completed advert runs `rewardedCallback` and then `closeCallback`; one that is closed early or fails, only the
-  /// latter. Offline, or with none loaded, the player gets a toast and nothing runs.
+  /// A completed advert runs `rewardedCallback` and then `closeCallback`; one that is closed early, only the latter.
+  /// One that fails to play runs only the latter too, and the player hears that no advert was ready. Offline, or with
+  /// none loaded, the player gets a toast and nothing runs.
   void ShowVideo(Action rewardedCallback, Action closeCallback, Action clickCallback, AdsLocation location);
-  /// ShowVideo as nearly every feature uses it: reports the completion, and runs `pay` when a completed advert has
-  /// closed. After any other, it asks the player to watch to the end, and runs `unpaid`.
+  /// ShowVideo as nearly every feature uses it: runs `pay` when a completed advert has closed, and counts the
+  /// completion under `location`, unless that is a placement whose adverts never count. After an advert closed early
+  /// it asks the player to watch to the end, and runs `unpaid`; after one that failed to play, it runs `unpaid` with
+  /// the toast that no advert was ready.
   void ShowVideoFor(AdsLocation location, Action pay, Action unpaid = {});
+  /// The same, counting the completion under `completedAs`.
+  void ShowVideoFor(AdsLocation location, AdsLocation completedAs, Action pay, Action unpaid = {});
 
   void ShowBanner(bool show);
   /// In screen pixels.
@@ -44,6 +51,8 @@ class AdsManager : public RunSingleton<AdsManager> {
   bool IsInterstitialDue() const;
   void AfterLoadingOverlay(Action closeEvent);
   Task OfferToRemoveAds(Action closeEvent);
+  void PlayVideo(Action rewarded, Action closed, Action failed, Action clicked, AdsLocation location);
+  void Watch(AdsLocation location, std::optional<AdsLocation> completedAs, Action pay, Action unpaid);
 
   MaxApplovin* const max_;
   DateTime lastTimeShowAd_ = WallClock::Now();

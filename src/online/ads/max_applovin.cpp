@@ -1,5 +1,6 @@
 #include "online/ads/max_applovin.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "foundation/rewards/achievement.h"
@@ -11,6 +12,7 @@
 namespace sf {
 namespace {
 
+/// The running sum of advert revenue in US dollars, as decimal text to a billionth.
 constexpr char kRevenueKey[] = "Total_Revenue";
 constexpr float kRetrySeconds = 10;
 
@@ -43,11 +45,12 @@ bool MaxApplovin::ShowInter(Action closeEvent) {
   return true;
 }
 
-bool MaxApplovin::ShowVideo(Action rewardedEvent, Action closeEvent, Action clickEvent) {
+bool MaxApplovin::ShowVideo(Action rewardedEvent, Action closeEvent, Action clickEvent, Action failEvent) {
   if (!Show(AdFormat::Rewarded)) return false;
   videoRewarded_ = std::move(rewardedEvent);
   videoClose_ = std::move(closeEvent);
   rewardClick_ = std::move(clickEvent);
+  videoFailed_ = std::move(failEvent);
   return true;
 }
 
@@ -79,7 +82,12 @@ void MaxApplovin::OnLoadFailed(AdFormat format, const std::string& error) {
 
 void MaxApplovin::OnDisplayFailed(AdFormat format, const std::string& error) {
   Log::Info("{} failed to display: {}", KindOf(format), error);
-  RunCloseCallback(format);
+  if (format == AdFormat::Interstitial) {
+    RunCloseCallback(format);
+  } else {
+    videoRewarded_ = videoClose_ = rewardClick_ = {};
+    RunOnce(videoFailed_);
+  }
   Load(format);
 }
 
@@ -103,7 +111,9 @@ void MaxApplovin::RunCloseCallback(AdFormat format) {
 }
 
 void MaxApplovin::OnRevenuePaid(const AdImpression& impression) {
-  Prefs().SetFloat(kRevenueKey, Prefs().GetFloat(kRevenueKey) + static_cast<float>(impression.revenue));
+  // Older stores kept the sum as a float.
+  const double sum = ParseDouble(Prefs().GetString(kRevenueKey)).value_or(Prefs().GetFloat(kRevenueKey));
+  Prefs().SetString(kRevenueKey, Format("{0:0.#########}", sum + impression.revenue));
   Analytics().LogEvent("paid_ad_impression", {{"countryCode", Adverts().CountryCode()},
                                               {"ad_unit", impression.adUnit},
                                               {"ad_format", impression.format},

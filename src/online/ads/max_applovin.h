@@ -6,14 +6,15 @@
 namespace sf {
 
 /// The only code that talks to advert mediation. It keeps one interstitial and one rewarded advert loaded, holds the
-/// policy's callbacks until the service reports, and reports revenue. An advert that fails to display counts as closed.
+/// policy's callbacks until the service reports, and reports revenue. An interstitial that fails to display counts as
+/// closed; a rewarded advert that fails drops its callbacks and runs only `failEvent`.
 class MaxApplovin : public Node {
  public:
   MaxApplovin() : Node("MaxApplovin") {}
 
   /// Both answer false, and start a load, if no advert is ready.
   bool ShowInter(Action closeEvent);
-  bool ShowVideo(Action rewardedEvent, Action closeEvent, Action clickEvent);
+  bool ShowVideo(Action rewardedEvent, Action closeEvent, Action clickEvent, Action failEvent);
 
   /// The size is in screen pixels.
   void ShowBanner(Vec2 size);
@@ -37,6 +38,7 @@ class MaxApplovin : public Node {
   Action videoRewarded_;
   Action videoClose_;
   Action rewardClick_;
+  Action videoFailed_;
   Tween retry_;
 };
 
