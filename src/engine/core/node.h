@@ -25,7 +25,7 @@ class Node : public Object {
   explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
 
   // The fields that drawing reads of every node in every frame lie together, and near the list of children and the
-  // active flag, so that walking a battle of thousands of nodes touches few cache lines.
+  // flags, so that walking a battle of thousands of nodes touches few cache lines.
 
   /// In the parent's space: world units with y up, or for widgets reference pixels with y down.
   Vec2 position;
@@ -178,14 +178,14 @@ class Node : public Object {
 
   std::vector<std::unique_ptr<Node>> children_;
   bool active_ = true;
-  Node* parent_ = nullptr;
-  Pool* pool_ = nullptr;
-  std::array<uint32_t, Lease::kKinds> epochs_{};
   bool registered_ = false;
   bool awake_ = false;
   bool enabled_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  Node* parent_ = nullptr;
+  Pool* pool_ = nullptr;
+  std::array<uint32_t, Lease::kKinds> epochs_{};
 };
 
 /// Numbers types densely, for tables with an entry for each.
