@@ -17,11 +17,12 @@ void Collect(const Node& node, const PlacedNode& parent, std::vector<PlacedNode>
 /// Stable. A battle has thousands of nodes within a few thousand orders, which counting sorts in two passes.
 void SortByOrder(DrawList& list) {
   const std::vector<PlacedNode>& from = list.gathered;
-  list.sorted = from;
+  list.sorted.resize(from.size());
   if (from.empty()) return;
   const auto [lowest, highest] = std::ranges::minmax(from, {}, &PlacedNode::order);
   const int64_t span = int64_t{highest.order} - lowest.order + 1;
   if (span > 16 * std::ssize(from)) {
+    list.sorted = from;
     std::ranges::stable_sort(list.sorted, {}, &PlacedNode::order);
     return;
   }
