@@ -27,9 +27,10 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
   placed.resize(pose.bones.size());
   for (size_t i = 0; i < placed.size(); ++i) {
     const BonePose& bone = pose.bones[i];
-    const int parent = data.bones[i].parent;
-    placed[i] = (parent == SkeletonData::kNone ? toUnits : placed[parent]) *
-                Transform::From(bone.position, bone.rotation, bone.scale);
+    const SkeletonData::Bone& shape = data.bones[i];
+    const Vec2 turn = bone.rotation == shape.setUpRotation ? shape.setUpTurn : Turn(bone.rotation);
+    placed[i] = (shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent]) *
+                Transform::Turned(bone.position, turn, bone.scale);
   }
 }
 

@@ -37,16 +37,29 @@ std::vector<std::string> KeysOf(const auto& map) {
   return keys;
 }
 
+/// Where skeletons work out their poses, one after another: each keeps only what it is drawn and asked with, which
+/// spares a crowd of them much memory to go through in every frame.
+struct PoseRoom {
+  Pose pose;
+};
+
 }  // namespace
 
 struct Skeleton::State {
-  /// Brings `pose` and `bones` up to the track's time.
+  /// Brings `slots` and `bones` up to the track's time.
   void Refresh() {
     if (std::exchange(posed, true)) return;
+    Pose& pose = Service<PoseRoom>().pose;
+    PoseNow(pose);
+    slots = pose.slots;
+    PlaceBones(*data, pose, bones);
+  }
+
+  /// The pose at the track's time, with what is left of a cross-fade.
+  void PoseNow(Pose& pose) const {
     pose = data->setUp;
     if (track.animation) ApplyAnimation(*track.animation, std::min<float>(track.time, track.Duration()), pose);
     if (fadeLeft > 0) BlendBack(fadeFrom, fadeLeft / fadeSeconds, pose);
-    PlaceBones(*data, pose, bones);
   }
 
   /// Whatever the old track was still to report is void from here on.
@@ -74,7 +87,7 @@ struct Skeleton::State {
   float fadeLeft = 0;
 
   bool posed = false;
-  Pose pose;
+  std::vector<Color> slots;
   std::vector<Transform> bones;
 };
 
@@ -113,8 +126,9 @@ void Skeleton::Begin(std::string_view animation, bool loop, Action callback) {
 
   const bool fade = state.seen && state.track.animation && crossFadeSeconds > 0;
   if (fade) {
-    state.Refresh();
-    state.fadeFrom = state.pose;
+    Pose& now = Service<PoseRoom>().pose;
+    state.PoseNow(now);
+    state.fadeFrom = now;
   }
   state.Jump();
   if (fade) state.fadeLeft = state.fadeSeconds = crossFadeSeconds;
@@ -238,7 +252,7 @@ Rect Skeleton::Bounds() const {
   state_->Refresh();
   std::optional<Rect> bounds;
   for (const Outfit::Part& part : state_->outfit->parts) {
-    if (state_->pose.slots[part.slot].a * part.color.a <= 0) continue;
+    if (state_->slots[part.slot].a * part.color.a <= 0) continue;
     const Rect box = (state_->bones[part.bone] * part.placement).Bounds(part.Box());
     bounds = bounds ? Rect{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
   }
@@ -251,7 +265,7 @@ void Skeleton::Draw(Painter& painter) const {
   state.Refresh();
   const Color tinted = color * tint;
   for (const Outfit::Part& part : state.outfit->parts) {
-    const Color shade = state.pose.slots[part.slot] * part.color * (part.tinted ? tinted : color);
+    const Color shade = state.slots[part.slot] * part.color * (part.tinted ? tinted : color);
     if (shade.a > 0) painter.DrawSprite(part.image, state.bones[part.bone] * part.placement, shade, part.blend);
   }
 }

@@ -79,8 +79,10 @@ class SkeletonReader {
  private:
   void ReadBone(const Json& json) {
     const int parent = json.contains("parent") ? Require(data.bones, "bone", json.at("parent")) : SkeletonData::kNone;
-    data.bones.push_back({json.at("name"), parent});
     data.setUp.bones.push_back(ReadPlacement(json));
+    const float rotation = data.setUp.bones.back().rotation;
+    data.bones.push_back(
+        {.name = json.at("name"), .parent = parent, .setUpRotation = rotation, .setUpTurn = Turn(rotation)});
   }
 
   void ReadSlot(const Json& json) {

@@ -34,6 +34,9 @@ struct SkeletonData {
     /// The most that any animation takes it from the figure's origin, and enlarges what it carries.
     float reach = 0;
     float stretch = 1;
+    /// The set-up pose's rotation, and its Turn worked out once: most poses leave some bones turned so.
+    float setUpRotation = 0;
+    Vec2 setUpTurn{1, 0};
   };
   struct Slot {
     std::string name;

@@ -34,6 +34,8 @@ inline Vec2 MoveTowards(Vec2 from, Vec2 to, float distance) {
 }
 
 inline Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+/// Where a turn by so many degrees takes +x.
+inline Vec2 Turn(float degrees) { return degrees == 0 ? Vec2(1, 0) : Direction(degrees); }
 inline float AngleOf(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
 
 /// An upright rectangle.
@@ -68,7 +70,10 @@ struct Transform {
 
   /// Scales, then turns +x towards +y, then moves.
   static Transform From(Vec2 position, float degrees = 0, Vec2 scale = {1, 1}) {
-    const Vec2 turn = degrees == 0 ? Vec2(1, 0) : Direction(degrees);
+    return Turned(position, Turn(degrees), scale);
+  }
+  /// The same, with the Turn worked out already.
+  static Transform Turned(Vec2 position, Vec2 turn, Vec2 scale) {
     return {turn * scale.x, Vec2(-turn.y, turn.x) * scale.y, position};
   }
 

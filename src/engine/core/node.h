@@ -24,7 +24,9 @@ class Node : public Object {
   Node() = default;
   explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
 
-  std::string name;
+  // The fields that drawing reads of every node in every frame lie together, and near the list of children and the
+  // flags, so that walking a battle of thousands of nodes touches few cache lines.
+
   /// In the parent's space: world units with y up, or for widgets reference pixels with y down.
   Vec2 position;
   Vec2 scale{1, 1};
@@ -36,6 +38,7 @@ class Node : public Object {
   float alpha = 1;
   /// In the world, higher draws later. It adds to the parent's; equals draw in tree order.
   int order = 0;
+  std::string name;
 
   // --- The tree
 
@@ -173,16 +176,16 @@ class Node : public Object {
   void RefreshEnabled();
   void DespawnPooledDescendants();
 
-  Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
-  Pool* pool_ = nullptr;
-  std::array<uint32_t, Lease::kKinds> epochs_{};
   bool active_ = true;
   bool registered_ = false;
   bool awake_ = false;
   bool enabled_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  Node* parent_ = nullptr;
+  Pool* pool_ = nullptr;
+  std::array<uint32_t, Lease::kKinds> epochs_{};
 };
 
 /// Numbers types densely, for tables with an entry for each.

@@ -15,28 +15,36 @@ void Collect(const Node& node, const PlacedNode& parent, std::vector<PlacedNode>
 }
 
 /// Stable. A battle has thousands of nodes within a few thousand orders, which counting sorts in two passes.
-std::vector<PlacedNode> SortedByOrder(const std::vector<PlacedNode>& list) {
-  std::vector<PlacedNode> sorted = list;
-  if (list.empty()) return sorted;
-  const auto [lowest, highest] = std::ranges::minmax(list, {}, &PlacedNode::order);
+void SortByOrder(DrawList& list) {
+  const std::vector<PlacedNode>& from = list.gathered;
+  list.sorted.resize(from.size());
+  if (from.empty()) return;
+  const auto [lowest, highest] = std::ranges::minmax(from, {}, &PlacedNode::order);
   const int64_t span = int64_t{highest.order} - lowest.order + 1;
-  if (span > 16 * std::ssize(list)) {
-    std::ranges::stable_sort(sorted, {}, &PlacedNode::order);
-    return sorted;
+  if (span > 16 * std::ssize(from)) {
+    list.sorted = from;
+    std::ranges::stable_sort(list.sorted, {}, &PlacedNode::order);
+    return;
   }
-  std::vector<int> places(span);
-  for (const PlacedNode& placed : list) ++places[placed.order - lowest.order];
+  std::vector<int>& places = list.places;
+  places.assign(span, 0);
+  for (const PlacedNode& placed : from) ++places[placed.order - lowest.order];
   std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
-  for (const PlacedNode& placed : list) sorted[places[placed.order - lowest.order]++] = placed;
-  return sorted;
+  for (const PlacedNode& placed : from) list.sorted[places[placed.order - lowest.order]++] = placed;
 }
 
 }  // namespace
 
+void InDrawOrder(const Node& root, const Transform& outer, DrawList& list) {
+  list.gathered.clear();
+  if (root.IsActive()) Collect(root, {nullptr, outer, 1, 0}, list.gathered);
+  SortByOrder(list);
+}
+
 std::vector<PlacedNode> InDrawOrder(const Node& root, const Transform& outer) {
-  std::vector<PlacedNode> list;
-  if (root.IsActive()) Collect(root, {nullptr, outer, 1, 0}, list);
-  return SortedByOrder(list);
+  DrawList list;
+  InDrawOrder(root, outer, list);
+  return std::move(list.sorted);
 }
 
 }  // namespace sf

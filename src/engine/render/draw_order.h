@@ -12,7 +12,18 @@ struct PlacedNode {
   int order;
 };
 
-/// `root` and the active world nodes below it, from back to front. `outer` is the space that `root` stands in.
+/// The room that putting nodes in order takes. Kept from frame to frame, it spares a battle's thousands of nodes an
+/// allocation each time.
+struct DrawList {
+  std::vector<PlacedNode> gathered;
+  /// The result.
+  std::vector<PlacedNode> sorted;
+  std::vector<int> places;
+};
+
+/// `root` and the active world nodes below it, from back to front, in `list.sorted`. `outer` is the space that `root`
+/// stands in.
+void InDrawOrder(const Node& root, const Transform& outer, DrawList& list);
 std::vector<PlacedNode> InDrawOrder(const Node& root, const Transform& outer = {});
 
 }  // namespace sf

@@ -51,11 +51,14 @@ void Painter::DrawSprite(Image image, const Transform& placement, Color color, B
 void Painter::DrawWorld(const Node& root) {
   const Transform outerTransform = transform;
   const float outerAlpha = alpha;
-  for (const PlacedNode& placed : InDrawOrder(root, transform)) {
+  DrawList list = batcher_.LendDrawList();
+  InDrawOrder(root, transform, list);
+  for (const PlacedNode& placed : list.sorted) {
     transform = placed.transform;
     alpha = outerAlpha * placed.alpha;
     if (alpha > 0) placed.node->Draw(*this);
   }
+  batcher_.HandBack(std::move(list));
   transform = outerTransform;
   alpha = outerAlpha;
 }

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/platform/counters.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/gpu/raster_cache.h"
 #include "engine/render/painter.h"
 
@@ -29,6 +30,10 @@ class Batcher {
   void PopClip();
   const Rect& Clip() const { return clips_.back(); }
   bool IsVisible(const Rect& rect) const { return rect.Overlaps(Clip()) && Clip().Overlaps(Clip()); }
+
+  /// Room for putting the world in order, lent out and handed back, so that it is kept from frame to frame.
+  DrawList LendDrawList() { return std::move(drawList_); }
+  void HandBack(DrawList list) { drawList_ = std::move(list); }
 
   void Count(FrameCounters& counters) const;
   /// Sends everything since Begin to the renderer's current target.
@@ -58,6 +63,7 @@ class Batcher {
   std::vector<int> indices_;
   size_t vertexCount_ = 0;
   size_t indexCount_ = 0;
+  DrawList drawList_;
 };
 
 }  // namespace sf

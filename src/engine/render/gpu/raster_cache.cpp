@@ -1,7 +1,6 @@
 #include "engine/render/gpu/raster_cache.h"
 
 #include <atomic>
-#include <bit>
 #include <condition_variable>
 #include <mutex>
 #include <numeric>
@@ -11,7 +10,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/heap.h"
-#include "engine/render/images/image_data.h"
 #include "engine/render/type/fonts.h"
 
 namespace sf {
@@ -22,36 +20,16 @@ constexpr unsigned kMostThreads = 8;
 /// A vector picture of more pixels than this is rasterised in bands of about so many.
 constexpr int kBandPixels = 128 * 1024;
 constexpr int kTexelsPerFrame = 60'000;
-/// Up to this many screen pixels a picture counts as small; likewise a font size.
-constexpr float kSmallArea = 256 * 256;
+/// Up to this many screen pixels a font size counts as small.
 constexpr float kSmallFont = 64;
 /// Glyphs are rasterised at 8 to 362 pixels.
 constexpr int kCoarsestFont = 6;
 constexpr int kFinestFont = 17;
-/// A level is good for scales slightly beyond it, so that rounding errors do not pick the next.
-constexpr float kSlack = 0.9f;
 constexpr float kOutlineSteps = 256;
 
-/// The first level that is as fine as the scale: a float's exponent is the whole part of its logarithm.
-int LevelFor(float scaleSquared) {
-  return static_cast<int>(std::bit_cast<uint32_t>(scaleSquared * kSlack) >> 23) - 126;
-}
 float ScaleOf(int level) { return std::exp2(level / 2.0f); }
 
 }  // namespace
-
-int RasterCache::LevelOf(const ImageData& image, float scaleSquared) {
-  const bool small = image.size.x * image.size.y * scaleSquared <= kSmallArea;
-  return std::clamp(LevelFor(scaleSquared) + small, kCoarsest, image.isVector ? kFinest : 0);
-}
-
-Region RasterCache::Find(const ImageData& image, float scaleSquared) {
-  if (image.index >= images_.size()) images_.resize(image.index + 1);
-  const bool small = image.size.x * image.size.y * scaleSquared <= kSmallArea;
-  const int level = LevelOf(image, scaleSquared);
-  const std::optional<Region>& region = images_[image.index][level - kCoarsest];
-  return region ? *region : Make(image, level, small);
-}
 
 void RasterCache::Want(const ImageData& image, float scaleSquared) {
   if (image.index >= images_.size()) images_.resize(image.index + 1);
@@ -71,6 +49,7 @@ std::optional<Region> RasterCache::StandIn(const Levels& levels, int level) {
 }
 
 Region RasterCache::Make(const ImageData& image, int level, bool small) {
+  if (image.index >= images_.size()) images_.resize(image.index + 1);
   const auto sizeAt = [&image](int at) { return glm::ivec2(glm::ceil(image.size * ScaleOf(at))); };
   while (level > kCoarsest && std::max(sizeAt(level).x, sizeAt(level).y) > atlas_.LargestSide()) --level;
   Levels& levels = images_[image.index];

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <future>
 #include <span>
 #include <unordered_map>
 
 #include "engine/core/node.h"
 #include "engine/render/gpu/atlas.h"
+#include "engine/render/images/image_data.h"
 #include "engine/render/text.h"
 
 namespace sf {
@@ -31,8 +33,15 @@ class RasterCache {
 
   explicit RasterCache(SDL_Renderer* renderer) : atlas_(renderer) {}
 
-  /// `scaleSquared` is the square of how many screen pixels one of the picture's pixels covers.
-  Region Find(const ImageData& image, float scaleSquared);
+  /// `scaleSquared` is the square of how many screen pixels one of the picture's pixels covers. Inline, since every
+  /// sprite of every frame asks.
+  Region Find(const ImageData& image, float scaleSquared) {
+    const int level = LevelOf(image, scaleSquared);
+    if (image.index < images_.size()) {
+      if (const std::optional<Region>& region = images_[image.index][level - kCoarsest]) return *region;
+    }
+    return Make(image, level, IsSmall(image, scaleSquared));
+  }
   /// Has the picture made with the next call of RasteriseMissing unless it is there at about that scale.
   void Want(const ImageData& image, float scaleSquared);
   /// With an `outline` (a share of the size), the glyph's shape grown by that much.
@@ -49,6 +58,10 @@ class RasterCache {
   const Atlas& Textures() const { return atlas_; }
 
  private:
+  /// Up to this many screen pixels a picture counts as small.
+  static constexpr float kSmallArea = 256 * 256;
+  /// A level is good for scales slightly beyond it, so that rounding errors do not pick the next.
+  static constexpr float kSlack = 0.9f;
   static constexpr int kCoarsest = -10;
   static constexpr int kFinest = 6;
   using Levels = std::array<std::optional<Region>, kFinest - kCoarsest + 1>;
@@ -67,8 +80,17 @@ class RasterCache {
   };
 
   static std::optional<Region> StandIn(const Levels& levels, int level);
+  static bool IsSmall(const ImageData& image, float scaleSquared) {
+    return image.size.x * image.size.y * scaleSquared <= kSmallArea;
+  }
   /// The level at which a picture that covers so much is made.
-  static int LevelOf(const ImageData& image, float scaleSquared);
+  static int LevelOf(const ImageData& image, float scaleSquared) {
+    return std::clamp(LevelFor(scaleSquared) + IsSmall(image, scaleSquared), kCoarsest, image.isVector ? kFinest : 0);
+  }
+  /// The first level that is as fine as the scale: a float's exponent is the whole part of its logarithm.
+  static int LevelFor(float scaleSquared) {
+    return static_cast<int>(std::bit_cast<uint32_t>(scaleSquared * kSlack) >> 23) - 126;
+  }
   Region Make(const ImageData& image, int level, bool small);
   /// Side by side on all processors; each band goes into the atlas as soon as it is drawn.
   void Rasterise(std::span<const Missing> pictures);
