@@ -16,6 +16,8 @@ struct Outfit {
     Color color;
     Blend blend;
     bool tinted;
+    /// Where its picture was last found, for all that wear the outfit.
+    mutable KnownRegion known;
 
     /// The picture's box around its pivot, with y up.
     Rect Box() const;

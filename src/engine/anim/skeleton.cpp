@@ -266,7 +266,8 @@ void Skeleton::Draw(Painter& painter) const {
   const Color tinted = color * tint;
   for (const Outfit::Part& part : state.outfit->parts) {
     const Color shade = state.slots[part.slot] * part.color * (part.tinted ? tinted : color);
-    if (shade.a > 0) painter.DrawSprite(part.image, state.bones[part.bone] * part.placement, shade, part.blend);
+    if (shade.a > 0)
+      painter.DrawSprite(part.image, state.bones[part.bone] * part.placement, shade, part.blend, part.known);
   }
 }
 

@@ -7,8 +7,6 @@
 namespace sf {
 namespace {
 
-constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
-
 float ScaleSquared(const Transform& transform) {
   return std::max(glm::dot(transform.xAxis, transform.xAxis), glm::dot(transform.yAxis, transform.yAxis));
 }
@@ -39,13 +37,15 @@ std::array<Band, 3> Bands(float from, float to, float first, float last, float l
 }  // namespace
 
 void Painter::DrawSprite(Image image, const Transform& placement, Color color, Blend blend) {
+  KnownRegion unknown;
+  DrawSprite(image, placement, color, blend, unknown);
+}
+
+void Painter::DrawSprite(Image image, const Transform& placement, Color color, Blend blend, KnownRegion& known) {
   const ImageData* data = image.Data();
   if (!data || color.a * alpha <= 0) return;
   const Transform space = transform * placement;
-  const Transform quad{space.xAxis * data->size.x, space.yAxis * -data->size.y,
-                       space * Vec2(-data->pivot.x, data->pivot.y)};
-  if (!batcher_.IsVisible(quad.Bounds(kUnitSquare))) return;
-  batcher_.AddQuad(batcher_.Rasters().Find(*data, ScaleSquared(space)), quad, Faded(color), blend);
+  batcher_.AddSprite(*data, space, ScaleSquared(space), Faded(color), blend, known);
 }
 
 void Painter::DrawWorld(const Node& root) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/gpu/region.h"
 #include "engine/render/text.h"
 
 namespace sf {
@@ -32,6 +33,8 @@ class Painter {
 
   /// Draws an image upright with its pivot at the origin of `placement`, one unit to each of its pixels.
   void DrawSprite(Image image, const Transform& placement, Color color = kWhite, Blend blend = Blend::Normal);
+  /// The same, for what is drawn in every frame and can keep where its picture was found.
+  void DrawSprite(Image image, const Transform& placement, Color color, Blend blend, KnownRegion& known);
   /// Draws `root` and the active world nodes below it by their order, `root` being placed by its own transform.
   void DrawWorld(const Node& root);
 

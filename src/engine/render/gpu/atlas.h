@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/gpu/region.h"
 #include "engine/render/gpu/sdl_pointer.h"
 #include "engine/render/images/bitmap.h"
 
 namespace sf {
-
-/// Where a bitmap lies on the graphics card.
-struct Region {
-  SDL_Texture* texture = nullptr;
-  Rect uv;
-};
 
 /// Where a bitmap that is sent in rows will lie: `rect` holds it with its border, and `region` is what it shows.
 struct Placement {

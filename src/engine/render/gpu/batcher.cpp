@@ -3,6 +3,8 @@
 namespace sf {
 namespace {
 
+constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
+
 SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
 
 SDL_Rect ToSdl(const Rect& rect) {
@@ -49,7 +51,7 @@ inline SDL_Color Batcher::Pack(Color color, Blend blend) {
   return {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)};
 }
 
-void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
+inline void Batcher::PutQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
   if (!region.texture) return;
   const int first = Prepare(region.texture, blend, 4, 6);
   const SDL_Color packed = Pack(color, blend);
@@ -63,6 +65,18 @@ void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, 
   std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, &indices_[indexCount_]);
   vertexCount_ += 4;
   indexCount_ += 6;
+}
+
+void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
+  PutQuad(region, quad, color, blend);
+}
+
+void Batcher::AddSprite(const ImageData& image, const Transform& space, float scaleSquared, Color color, Blend blend,
+                        KnownRegion& known) {
+  const Transform quad{space.xAxis * image.size.x, space.yAxis * -image.size.y,
+                       space * Vec2(-image.pivot.x, image.pivot.y)};
+  if (!IsVisible(quad.Bounds(kUnitSquare))) return;
+  PutQuad(rasters_.Find(image, scaleSquared, known), quad, color, blend);
 }
 
 void Batcher::AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,

@@ -23,6 +23,10 @@ class Batcher {
   void Restart(Vec2 screenSize);
   /// The unit square mapped by `quad`, with the region's top left at its origin.
   void AddQuad(const Region& region, const Transform& quad, Color color, Blend blend);
+  /// A picture upright with its pivot at the origin of `space`, one unit to each of its pixels, if it is visible;
+  /// `scaleSquared` is as for RasterCache::Find.
+  void AddSprite(const ImageData& image, const Transform& space, float scaleSquared, Color color, Blend blend,
+                 KnownRegion& known);
   void AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,
                std::span<const int> indices, float alpha, Blend blend);
 
@@ -52,6 +56,7 @@ class Batcher {
   /// Makes room for more, in a new batch if need be. Gives the index that the next vertex has in its batch.
   int Prepare(SDL_Texture* texture, Blend blend, size_t vertices, size_t indices);
   SDL_Color Pack(Color color, Blend blend);
+  void PutQuad(const Region& region, const Transform& quad, Color color, Blend blend);
 
   SDL_Renderer* renderer_;
   RasterCache rasters_;

@@ -246,8 +246,14 @@ void RasterCache::Forget() {
   job_.reset();
   missing_.clear();
   images_.clear();
+  generation_ = NewGeneration();
   glyphs_.clear();
   baseBytes_ = 0;
+}
+
+uint32_t RasterCache::NewGeneration() {
+  static uint32_t last = 0;
+  return ++last;
 }
 
 }  // namespace sf

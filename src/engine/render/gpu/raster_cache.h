@@ -31,7 +31,7 @@ class RasterCache {
   /// not stutter: small ones are then sharpened a few in each frame, and big ones on another thread.
   enum class Sharpen { Soon, Now };
 
-  explicit RasterCache(SDL_Renderer* renderer) : atlas_(renderer) {}
+  explicit RasterCache(SDL_Renderer* renderer) : atlas_(renderer), generation_(NewGeneration()) {}
 
   /// `scaleSquared` is the square of how many screen pixels one of the picture's pixels covers. Inline, since every
   /// sprite of every frame asks.
@@ -39,6 +39,18 @@ class RasterCache {
     const int level = LevelOf(image, scaleSquared);
     if (image.index < images_.size()) {
       if (const std::optional<Region>& region = images_[image.index][level - kCoarsest]) return *region;
+    }
+    return Make(image, level, IsSmall(image, scaleSquared));
+  }
+  /// The same, going by `known` while it holds, and keeping in it what was found.
+  Region Find(const ImageData& image, float scaleSquared, KnownRegion& known) {
+    const int level = LevelOf(image, scaleSquared);
+    if (known.generation == generation_ && known.level == level) return known.region;
+    if (image.index < images_.size()) {
+      if (const std::optional<Region>& region = images_[image.index][level - kCoarsest]) {
+        known = {generation_, level, *region};
+        return *region;
+      }
     }
     return Make(image, level, IsSmall(image, scaleSquared));
   }
@@ -96,9 +108,13 @@ class RasterCache {
   void Rasterise(std::span<const Missing> pictures);
   /// Of every picture and glyph; the atlas is emptied or cleared besides.
   void Forget();
+  /// Unlike that of any cache before, so that no KnownRegion of another is taken for one of this.
+  static uint32_t NewGeneration();
 
   Atlas atlas_;
   std::vector<Levels> images_;  // by the picture's index
+  /// Changes whenever a region that was found may no longer hold.
+  uint32_t generation_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   Handle<Node> scene_;
   /// What the first frame after a fresh start needed.
