@@ -32,9 +32,13 @@ class DrawingTest : public EngineTest {
   }
 
   static Bitmap Shoot(int width = 132, int height = 33) {
+    Renderer renderer;
+    return Shoot(renderer, width, height);
+  }
+  static Bitmap Shoot(Renderer& renderer, int width = 132, int height = 33) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "shot.png";
-    Renderer().SaveScreenshot(file);
+    renderer.SaveScreenshot(file);
     return ImageData::Parse("shot", *ReadFile(file), file).Rasterise(width, height);
   }
 
@@ -93,6 +97,45 @@ TEST_F(DrawingTest, TheLastScenesPicturesAreFreedWhenTheNextIsFirstDrawn) {
   EXPECT_LT(bare, shown);
   bytesIn("shown", 0.1f);
   EXPECT_EQ(bytesIn("bare", 0.1f), bare);
+}
+
+TEST_F(DrawingTest, APictureFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfresh) {
+  // Drawn as a skeleton's parts are, by where the picture was found in an earlier frame, which a new scene voids.
+  struct Remembering : Node {
+    Remembering(Image shown, KnownRegion& where) : image(shown), known(where) {}
+    void Draw(Painter& painter) const override { painter.DrawSprite(image, {}, kWhite, Blend::Normal, known); }
+    Image image;
+    KnownRegion& known;
+  };
+  const auto square = [](const char* name, const char* fill) {
+    return Image::FromBytes(name, fmt::format("<svg width='100' height='100' viewBox='0 -100 100 100'>"
+                                              "<path d='M0,0V-100H100V0Z' fill='{}'/></svg>",
+                                              fill));
+  };
+  // The blue one, being the older, is rasterised first in the second scene, in the place that the red one had.
+  const Image blue = square("blue", "#00f");
+  const Image red = square("red", "#f00");
+  KnownRegion known;
+  engine.AddScene("red", [&](Node& scene) {
+    scene.Add<Camera>()->halfHeight = 0.5f;
+    scene.Add<Remembering>(red, known);
+  });
+  engine.AddScene("blue first", [&](Node& scene) {
+    scene.Add<Camera>()->halfHeight = 0.5f;
+    scene.Add<Sprite>(blue)->position.x = -1.5f;
+    scene.Add<Remembering>(red, known);
+  });
+  Renderer renderer;
+  for (const char* scene : {"red", "blue first"}) {
+    LoadScene(scene);
+    for (int frame = 0; frame < 3; ++frame) {
+      Step();
+      renderer.BuildFrame();
+    }
+  }
+  const Bitmap shot = Shoot(renderer);
+  EXPECT_EQ(shot.At(82, 8), Bitmap::Pixel(255, 0, 0, 255));
+  EXPECT_EQ(shot.At(33, 8), Bitmap::Pixel(0, 0, 255, 255));
 }
 
 TEST_F(DrawingTest, APictureDrawnInBandsIsWholeAndInPlace) {
