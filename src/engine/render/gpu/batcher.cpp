@@ -62,7 +62,14 @@ inline void Batcher::PutQuad(const Region& region, const Transform& quad, Color 
   corner[1] = {ToSdl(quad.origin + quad.xAxis), packed, {uv.max.x, uv.min.y}};
   corner[2] = {ToSdl(quad.origin + quad.xAxis + quad.yAxis), packed, {uv.max.x, uv.max.y}};
   corner[3] = {ToSdl(quad.origin + quad.yAxis), packed, {uv.min.x, uv.max.y}};
-  std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, &indices_[indexCount_]);
+  // One by one: copied from an array on the stack, pairs of them would be read back before they were written out.
+  int* index = &indices_[indexCount_];
+  index[0] = first;
+  index[1] = first + 1;
+  index[2] = first + 2;
+  index[3] = first;
+  index[4] = first + 2;
+  index[5] = first + 3;
   vertexCount_ += 4;
   indexCount_ += 6;
 }
