@@ -264,11 +264,16 @@ void Skeleton::Draw(Painter& painter) const {
   if (!painter.IsVisible(Rect{}.Grown(state.outfit->reach))) return;
   state.Refresh();
   const Color tinted = color * tint;
+  // The parts go to the painter a few dozen at a time, which spares it a call for each.
+  std::array<SpriteDraw, 32> sprites;
+  size_t count = 0;
   for (const Outfit::Part& part : state.outfit->parts) {
     const Color shade = state.slots[part.slot] * part.color * (part.tinted ? tinted : color);
-    if (shade.a > 0)
-      painter.DrawSprite(part.image, state.bones[part.bone] * part.placement, shade, part.blend, part.known);
+    if (shade.a <= 0 || !part.image) continue;
+    sprites[count++] = {part.image.Data(), state.bones[part.bone] * part.placement, shade, part.blend, &part.known};
+    if (count == sprites.size()) painter.DrawSprites(std::span(sprites).first(std::exchange(count, 0)));
   }
+  painter.DrawSprites(std::span(sprites).first(count));
 }
 
 Transform BoneFollower::LocalTransform() const {

@@ -42,11 +42,12 @@ void Painter::DrawSprite(Image image, const Transform& placement, Color color, B
 }
 
 void Painter::DrawSprite(Image image, const Transform& placement, Color color, Blend blend, KnownRegion& known) {
-  const ImageData* data = image.Data();
-  if (!data || color.a * alpha <= 0) return;
-  const Transform space = transform * placement;
-  batcher_.AddSprite(*data, space, ScaleSquared(space), Faded(color), blend, known);
+  if (!image) return;
+  const SpriteDraw sprite{image.Data(), placement, color, blend, &known};
+  DrawSprites({&sprite, 1});
 }
+
+void Painter::DrawSprites(std::span<const SpriteDraw> sprites) { batcher_.AddSprites(sprites, transform, alpha); }
 
 void Painter::DrawWorld(const Node& root) {
   const Transform outerTransform = transform;

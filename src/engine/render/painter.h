@@ -19,6 +19,15 @@ struct MeshVertex {
   Color color;
 };
 
+/// A sprite as Painter::DrawSprite takes it, for drawing many in one call.
+struct SpriteDraw {
+  const ImageData* image;
+  Transform placement;
+  Color color;
+  Blend blend;
+  KnownRegion* known;
+};
+
 /// What nodes draw with. Everything goes into one batch, in the order of the calls.
 class Painter {
  public:
@@ -35,6 +44,8 @@ class Painter {
   void DrawSprite(Image image, const Transform& placement, Color color = kWhite, Blend blend = Blend::Normal);
   /// The same, for what is drawn in every frame and can keep where its picture was found.
   void DrawSprite(Image image, const Transform& placement, Color color, Blend blend, KnownRegion& known);
+  /// Each as DrawSprite draws it, in order: a figure's parts.
+  void DrawSprites(std::span<const SpriteDraw> sprites);
   /// Draws `root` and the active world nodes below it by their order, `root` being placed by its own transform.
   void DrawWorld(const Node& root);
 

@@ -7,6 +7,11 @@ constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 
 SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
 
+/// How fine a picture must be to look sharp when drawn so: the square of the longer axis.
+float ScaleSquared(const Transform& transform) {
+  return std::max(glm::dot(transform.xAxis, transform.xAxis), glm::dot(transform.yAxis, transform.yAxis));
+}
+
 SDL_Rect ToSdl(const Rect& rect) {
   const glm::ivec2 min(glm::round(rect.min));
   const glm::ivec2 max(glm::round(rect.max));
@@ -30,19 +35,25 @@ void Batcher::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
 }
 
-inline int Batcher::Prepare(SDL_Texture* texture, Blend blend, size_t vertices, size_t indices) {
-  const bool additive = blend == Blend::Additive && !premultiplied_;
-  const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  if (!last || last->texture != texture || last->additive != additive || last->clip.min != Clip().min ||
-      last->clip.max != Clip().max) {
-    batches_.push_back({texture, Clip(), additive, vertexCount_, indexCount_});
-  }
+// The quad path is built into its callers whatever the compiler would guess: thousands of quads go through it in each
+// frame, and a call apiece costs more than the work.
+
+[[gnu::always_inline]] inline void Batcher::MakeRoom(size_t vertices, size_t indices) {
   if (vertexCount_ + vertices > vertices_.size()) vertices_.resize(2 * (vertexCount_ + vertices));
   if (indexCount_ + indices > indices_.size()) indices_.resize(2 * (indexCount_ + indices));
+}
+
+[[gnu::always_inline]] inline int Batcher::Join(SDL_Texture* texture, Blend blend, const Rect& clip) {
+  const bool additive = blend == Blend::Additive && !premultiplied_;
+  const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+  if (!last || last->texture != texture || last->additive != additive || last->clip.min != clip.min ||
+      last->clip.max != clip.max) {
+    batches_.push_back({texture, clip, additive, vertexCount_, indexCount_});
+  }
   return static_cast<int>(vertexCount_ - batches_.back().firstVertex);
 }
 
-inline SDL_Color Batcher::Pack(Color color, Blend blend) {
+[[gnu::always_inline]] inline SDL_Color Batcher::Pack(Color color, Blend blend) {
   const float alpha = Clamp01(color.a) * 255;
   const float strength = premultiplied_ ? alpha : 255;
   const auto byte = [strength](float part) { return static_cast<uint8_t>(Clamp01(part) * strength + 0.5f); };
@@ -51,9 +62,9 @@ inline SDL_Color Batcher::Pack(Color color, Blend blend) {
   return {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)};
 }
 
-inline void Batcher::PutQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
-  if (!region.texture) return;
-  const int first = Prepare(region.texture, blend, 4, 6);
+[[gnu::always_inline]] inline void Batcher::WriteQuad(const Region& region, const Transform& quad, Color color, Blend blend,
+                               const Rect& clip) {
+  const int first = Join(region.texture, blend, clip);
   const SDL_Color packed = Pack(color, blend);
   const Rect& uv = region.uv;
 
@@ -75,21 +86,33 @@ inline void Batcher::PutQuad(const Region& region, const Transform& quad, Color 
 }
 
 void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
-  PutQuad(region, quad, color, blend);
+  if (!region.texture) return;
+  MakeRoom(4, 6);
+  WriteQuad(region, quad, color, blend, Clip());
 }
 
-void Batcher::AddSprite(const ImageData& image, const Transform& space, float scaleSquared, Color color, Blend blend,
-                        KnownRegion& known) {
-  const Transform quad{space.xAxis * image.size.x, space.yAxis * -image.size.y,
-                       space * Vec2(-image.pivot.x, image.pivot.y)};
-  if (!IsVisible(quad.Bounds(kUnitSquare))) return;
-  PutQuad(rasters_.Find(image, scaleSquared, known), quad, color, blend);
+void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
+  // What is the same for all is worked out once: a figure has a few dozen parts, and a battle hundreds of figures.
+  const Rect clip = Clip();
+  if (!clip.Overlaps(clip)) return;
+  MakeRoom(4 * sprites.size(), 6 * sprites.size());
+  for (const SpriteDraw& sprite : sprites) {
+    if (sprite.color.a * alpha <= 0) continue;
+    const ImageData& image = *sprite.image;
+    const Transform space = transform * sprite.placement;
+    const Transform quad{space.xAxis * image.size.x, space.yAxis * -image.size.y,
+                         space * Vec2(-image.pivot.x, image.pivot.y)};
+    if (!quad.Bounds(kUnitSquare).Overlaps(clip)) continue;
+    const Region region = rasters_.Find(image, ScaleSquared(space), *sprite.known);
+    if (region.texture) WriteQuad(region, quad, sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend, clip);
+  }
 }
 
 void Batcher::AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,
                       std::span<const int> indices, float alpha, Blend blend) {
   if (!region.texture) return;
-  const int first = Prepare(region.texture, blend, vertices.size(), indices.size());
+  MakeRoom(vertices.size(), indices.size());
+  const int first = Join(region.texture, blend, Clip());
   for (const MeshVertex& vertex : vertices) {
     const Vec2 uv = region.uv.min + region.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f);
     const Color color = vertex.color.WithAlpha(vertex.color.a * alpha);

@@ -23,10 +23,9 @@ class Batcher {
   void Restart(Vec2 screenSize);
   /// The unit square mapped by `quad`, with the region's top left at its origin.
   void AddQuad(const Region& region, const Transform& quad, Color color, Blend blend);
-  /// A picture upright with its pivot at the origin of `space`, one unit to each of its pixels, if it is visible;
-  /// `scaleSquared` is as for RasterCache::Find.
-  void AddSprite(const ImageData& image, const Transform& space, float scaleSquared, Color color, Blend blend,
-                 KnownRegion& known);
+  /// Each picture upright with its pivot at the origin of `transform * placement`, one unit to each of its pixels, if
+  /// it is visible, and its alpha multiplied by `alpha`.
+  void AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha);
   void AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,
                std::span<const int> indices, float alpha, Blend blend);
 
@@ -53,10 +52,13 @@ class Batcher {
     size_t firstIndex;
   };
 
-  /// Makes room for more, in a new batch if need be. Gives the index that the next vertex has in its batch.
-  int Prepare(SDL_Texture* texture, Blend blend, size_t vertices, size_t indices);
+  void MakeRoom(size_t vertices, size_t indices);
+  /// Goes on with the last batch if it draws alike, else starts a new one. Gives the index that the next vertex has in
+  /// its batch.
+  int Join(SDL_Texture* texture, Blend blend, const Rect& clip);
   SDL_Color Pack(Color color, Blend blend);
-  void PutQuad(const Region& region, const Transform& quad, Color color, Blend blend);
+  /// Into room that was made already, within `clip`.
+  void WriteQuad(const Region& region, const Transform& quad, Color color, Blend blend, const Rect& clip);
 
   SDL_Renderer* renderer_;
   RasterCache rasters_;
