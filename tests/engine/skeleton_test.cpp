@@ -90,6 +90,28 @@ TEST_F(SkeletonTest, CrossFadeTurnsTheShorterWayWithoutAJump) {
   EXPECT_NEAR(ArmAngle(), -30, 0.01);
 }
 
+// Figures in step share their pose. One that stands still keeps its own while others fade and move on.
+TEST_F(SkeletonTest, FiguresInStepShareAPoseThatNoneOfThemChanges) {
+  Skeleton* twin = Spawn<Soldier>()->body;
+  Skeleton* runner = Spawn<Soldier>()->body;
+  for (Skeleton* figure : {body, twin}) figure->Play("swing");
+  Step(20);
+  const float angle = ArmAngle();
+  EXPECT_EQ(AngleOf(twin->BoneWorldPosition("hand")), angle);
+  EXPECT_NEAR(angle, 30, 0.01);
+
+  twin->timeScale = 0;
+  body->Play("hang");
+  runner->Loop("swing");
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    ArmAngle();
+    runner->BoneWorldPosition("hand");
+    EXPECT_EQ(AngleOf(twin->BoneWorldPosition("hand")), angle) << frame;
+  }
+  EXPECT_NEAR(ArmAngle(), -90, 0.01);
+}
+
 TEST_F(SkeletonTest, AnEventThatUpsetsTheSkeletonEndsThePass) {
   engine.AddScene("next", [](Node&) {});
   const std::pair<Action, std::string> cases[] = {{[&] { body->Play("hang"); }, "a"},

@@ -1,5 +1,9 @@
 #include "engine/anim/pose.h"
 
+#include <bit>
+
+#include "engine/core/time.h"
+
 namespace sf {
 
 void ApplyAnimation(const SkeletonData::Animation& animation, float time, Pose& pose) {
@@ -31,6 +35,48 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
     const Vec2 turn = bone.rotation == shape.setUpRotation ? shape.setUpTurn : Turn(bone.rotation);
     placed[i] = (shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent]) *
                 Transform::Turned(bone.position, turn, bone.scale);
+  }
+}
+
+size_t PoseShelf::Hash::operator()(const Moment& moment) const {
+  const auto mix = [](size_t seed, size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+  };
+  return mix(mix(std::hash<const void*>()(moment.data), std::hash<const void*>()(moment.animation)), moment.time);
+}
+
+std::shared_ptr<const PlacedPose> PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation,
+                                                  float time) {
+  const int64_t frame = Time::Frame();
+  if (frame - sweptAt_ >= kKeptFrames) LetGoOfOld(frame);
+  const auto [found, isNew] = kept_.try_emplace({&data, animation, std::bit_cast<uint32_t>(time)});
+  Kept& kept = found->second;
+  kept.lastFrame = frame;
+  if (!isNew) return kept.pose;
+
+  if (spare_.empty()) {
+    kept.pose = std::make_shared<PlacedPose>();
+  } else {
+    kept.pose = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  scratch_ = data.setUp;
+  if (animation) ApplyAnimation(*animation, time, scratch_);
+  PlaceBones(data, scratch_, kept.pose->bones);
+  kept.pose->slots = scratch_.slots;
+  return kept.pose;
+}
+
+void PoseShelf::LetGoOfOld(int64_t frame) {
+  sweptAt_ = frame;
+  for (auto entry = kept_.begin(); entry != kept_.end();) {
+    Kept& kept = entry->second;
+    if (kept.lastFrame >= frame - kKeptFrames) {
+      ++entry;
+      continue;
+    }
+    if (kept.pose.use_count() == 1 && spare_.size() < kMostSpare) spare_.push_back(std::move(kept.pose));
+    entry = kept_.erase(entry);
   }
 }
 

@@ -37,30 +37,33 @@ std::vector<std::string> KeysOf(const auto& map) {
   return keys;
 }
 
-/// Where skeletons work out their poses, one after another: each keeps only what it is drawn and asked with, which
-/// spares a crowd of them much memory to go through in every frame.
-struct PoseRoom {
-  Pose pose;
-};
-
 }  // namespace
 
 struct Skeleton::State {
-  /// Brings `slots` and `bones` up to the track's time.
+  /// Brings `placed` up to the track's time. Out of a cross-fade, the pose is one that others of the figure may share.
   void Refresh() {
     if (std::exchange(posed, true)) return;
-    Pose& pose = Service<PoseRoom>().pose;
+    PoseShelf& shelf = Service<PoseShelf>();
+    if (fadeLeft <= 0) {
+      placed = shelf.Find(*data, track.animation, TrackTime());
+      return;
+    }
+    if (!fading) fading = std::make_shared<PlacedPose>();
+    Pose& pose = shelf.Scratch();
     PoseNow(pose);
-    slots = pose.slots;
-    PlaceBones(*data, pose, bones);
+    fading->slots = pose.slots;
+    PlaceBones(*data, pose, fading->bones);
+    placed = fading;
   }
 
   /// The pose at the track's time, with what is left of a cross-fade.
   void PoseNow(Pose& pose) const {
     pose = data->setUp;
-    if (track.animation) ApplyAnimation(*track.animation, std::min<float>(track.time, track.Duration()), pose);
+    if (track.animation) ApplyAnimation(*track.animation, TrackTime(), pose);
     if (fadeLeft > 0) BlendBack(fadeFrom, fadeLeft / fadeSeconds, pose);
   }
+
+  float TrackTime() const { return std::min<float>(track.time, track.Duration()); }
 
   /// Whatever the old track was still to report is void from here on.
   void Jump() {
@@ -87,8 +90,9 @@ struct Skeleton::State {
   float fadeLeft = 0;
 
   bool posed = false;
-  std::vector<Color> slots;
-  std::vector<Transform> bones;
+  std::shared_ptr<const PlacedPose> placed;
+  /// Its own pose while it fades from one animation into the next, kept for the next fade.
+  std::shared_ptr<PlacedPose> fading;
 };
 
 Skeleton::Skeleton(std::string_view data) : state_(std::make_unique<State>()) { SetData(data); }
@@ -126,7 +130,7 @@ void Skeleton::Begin(std::string_view animation, bool loop, Action callback) {
 
   const bool fade = state.seen && state.track.animation && crossFadeSeconds > 0;
   if (fade) {
-    Pose& now = Service<PoseRoom>().pose;
+    Pose& now = Service<PoseShelf>().Scratch();
     state.PoseNow(now);
     state.fadeFrom = now;
   }
@@ -170,7 +174,7 @@ float Skeleton::Duration(std::string_view animation) const {
 
 void Skeleton::SetTrackTimeScale(float speed) { state_->track.speed = speed; }
 float Skeleton::TrackTimeScale() const { return state_->track.speed; }
-float Skeleton::TrackTime() const { return std::min<float>(state_->track.time, state_->track.Duration()); }
+float Skeleton::TrackTime() const { return state_->TrackTime(); }
 
 void Skeleton::SetTrackTime(float seconds) {
   Track& track = state_->track;
@@ -184,6 +188,7 @@ void Skeleton::SetTrackTime(float seconds) {
 
 void Skeleton::OnDisable() {
   state_->seen = state_->posed = false;
+  state_->placed.reset();
   state_->fadeLeft = 0;
 }
 
@@ -243,7 +248,7 @@ Transform Skeleton::BoneTransform(std::string_view bone) const {
     return {};
   }
   state_->Refresh();
-  const Transform& placed = state_->bones[index];
+  const Transform& placed = state_->placed->bones[index];
   const float pixelsPerUnit = state_->data->pixelsPerUnit;
   return {placed.xAxis * pixelsPerUnit, placed.yAxis * pixelsPerUnit, placed.origin};
 }
@@ -252,8 +257,8 @@ Rect Skeleton::Bounds() const {
   state_->Refresh();
   std::optional<Rect> bounds;
   for (const Outfit::Part& part : state_->outfit->parts) {
-    if (state_->slots[part.slot].a * part.color.a <= 0) continue;
-    const Rect box = (state_->bones[part.bone] * part.placement).Bounds(part.Box());
+    if (state_->placed->slots[part.slot].a * part.color.a <= 0) continue;
+    const Rect box = (state_->placed->bones[part.bone] * part.placement).Bounds(part.Box());
     bounds = bounds ? Rect{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
   }
   return bounds.value_or(Rect{});
@@ -263,14 +268,15 @@ void Skeleton::Draw(Painter& painter) const {
   State& state = *state_;
   if (!painter.IsVisible(Rect{}.Grown(state.outfit->reach))) return;
   state.Refresh();
+  const PlacedPose& pose = *state.placed;
   const Color tinted = color * tint;
   // The parts go to the painter a few dozen at a time, which spares it a call for each.
   std::array<SpriteDraw, 32> sprites;
   size_t count = 0;
   for (const Outfit::Part& part : state.outfit->parts) {
-    const Color shade = state.slots[part.slot] * part.color * (part.tinted ? tinted : color);
+    const Color shade = pose.slots[part.slot] * part.color * (part.tinted ? tinted : color);
     if (shade.a <= 0 || !part.image) continue;
-    sprites[count++] = {part.image.Data(), state.bones[part.bone] * part.placement, shade, part.blend, &part.known};
+    sprites[count++] = {part.image.Data(), pose.bones[part.bone] * part.placement, shade, part.blend, &part.known};
     if (count == sprites.size()) painter.DrawSprites(std::span(sprites).first(std::exchange(count, 0)));
   }
   painter.DrawSprites(std::span(sprites).first(count));

@@ -37,7 +37,6 @@ void Batcher::PopClip() {
 
 // The quad path is built into its callers whatever the compiler would guess: thousands of quads go through it in each
 // frame, and a call apiece costs more than the work.
-
 [[gnu::always_inline]] inline void Batcher::MakeRoom(size_t vertices, size_t indices) {
   if (vertexCount_ + vertices > vertices_.size()) vertices_.resize(2 * (vertexCount_ + vertices));
   if (indexCount_ + indices > indices_.size()) indices_.resize(2 * (indexCount_ + indices));
@@ -62,8 +61,8 @@ void Batcher::PopClip() {
   return {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)};
 }
 
-[[gnu::always_inline]] inline void Batcher::WriteQuad(const Region& region, const Transform& quad, Color color, Blend blend,
-                               const Rect& clip) {
+[[gnu::always_inline]] inline void Batcher::WriteQuad(const Region& region, const Transform& quad, Color color,
+                                                      Blend blend, const Rect& clip) {
   const int first = Join(region.texture, blend, clip);
   const SDL_Color packed = Pack(color, blend);
   const Rect& uv = region.uv;
