@@ -138,6 +138,38 @@ TEST_F(DrawingTest, APictureFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfr
   EXPECT_EQ(shot.At(33, 8), Bitmap::Pixel(0, 0, 255, 255));
 }
 
+TEST_F(DrawingTest, AGlyphFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfresh) {
+  // The letter's glyph is rasterised first in the first scene. The second rasterises the square in its first frame,
+  // where the glyph was, and shows the letter only from its second.
+  const Image blue = Image::FromBytes("blue", "<svg width='100' height='100' viewBox='0 -100 100 100'>"
+                                              "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
+  WorldText* letter = nullptr;
+  const auto addLetter = [&letter](Node& scene) {
+    scene.Add<Camera>()->halfHeight = 0.5f;
+    letter = scene.Add<WorldText>(TextStyle{.size = 100}, "I");
+  };
+  engine.AddScene("letter", addLetter);
+  engine.AddScene("square first", [&](Node& scene) {
+    addLetter(scene);
+    letter->SetActive(false);
+    scene.Add<Sprite>(blue)->position.x = -1.5f;
+  });
+  Renderer renderer;
+  const auto frame = [this, &renderer] {
+    Step();
+    renderer.BuildFrame();
+  };
+  LoadScene("letter");
+  frame();
+  LoadScene("square first");
+  frame();
+  letter->SetActive(true);
+  frame();
+  const Bitmap shot = Shoot(renderer);
+  EXPECT_EQ(shot.At(66, 16), Bitmap::Pixel(255, 255, 255, 255));
+  EXPECT_EQ(shot.At(33, 8), Bitmap::Pixel(0, 0, 255, 255));
+}
+
 TEST_F(DrawingTest, APictureDrawnInBandsIsWholeAndInPlace) {
   // Big enough to be drawn in three uneven bands, at one pixel of the picture to one of the screen; rows of three
   // colours in turn show a band that is a row out of place.

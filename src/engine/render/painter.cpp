@@ -81,6 +81,10 @@ void Painter::DrawImage(Image image, const Rect& rect, Color color, Blend blend,
 
   const Region whole = batcher_.Rasters().Find(*data, ScaleSquared(transform) * scale * scale);
   const auto uvAt = [&whole](float u, float v) { return whole.uv.min + whole.uv.Size() * Vec2(u, v); };
+  if (slice.Total() == Vec2(0) && fill >= 1) {
+    // The one band that there is each way: all of the picture over all of the rectangle.
+    return batcher_.AddQuad({whole.texture, {uvAt(0, 0), uvAt(1, 1)}}, QuadOf(transform, rect), Faded(color), blend);
+  }
   const auto columns = Bands(rect.min.x, rect.max.x, slice.left, slice.right, data->size.x, scale, fill);
   for (const Band& y : Bands(rect.min.y, rect.max.y, slice.top, slice.bottom, data->size.y, scale, 1)) {
     for (const Band& x : columns) {

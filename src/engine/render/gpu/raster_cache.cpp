@@ -20,12 +20,6 @@ constexpr unsigned kMostThreads = 8;
 /// A vector picture of more pixels than this is rasterised in bands of about so many.
 constexpr int kBandPixels = 128 * 1024;
 constexpr int kTexelsPerFrame = 60'000;
-/// Up to this many screen pixels a font size counts as small.
-constexpr float kSmallFont = 64;
-/// Glyphs are rasterised at 8 to 362 pixels.
-constexpr int kCoarsestFont = 6;
-constexpr int kFinestFont = 17;
-constexpr float kOutlineSteps = 256;
 
 float ScaleOf(int level) { return std::exp2(level / 2.0f); }
 
@@ -203,18 +197,19 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
   }
 }
 
-const RasterCache::Glyph& RasterCache::Find(Font font, char32_t character, float screenSize, float outline) {
-  const uint64_t level =
-      std::clamp(LevelFor(screenSize * screenSize) + (screenSize <= kSmallFont), kCoarsestFont, kFinestFont);
-  const auto steps = static_cast<uint64_t>(std::ceil(Clamp01(outline) * kOutlineSteps));
-  const auto [entry, isNew] = glyphs_.try_emplace(steps << 48 | level << 40 | uint64_t(font) << 32 | character);
+const RasterCache::Glyph& RasterCache::FindGlyph(uint64_t key) {
+  const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
-    const float size = std::round(ScaleOf(static_cast<int>(level)));
-    GlyphBitmap glyph = Service<Fonts>().Face(font).Rasterise(character, static_cast<int>(size));
+    const auto steps = key >> 48;
+    const auto level = static_cast<int>(key >> 40 & 0xff);
+    const auto font = static_cast<Font>(key >> 32 & 0xff);
+    const float size = std::round(ScaleOf(level));
+    GlyphBitmap glyph = Service<Fonts>().Face(font).Rasterise(static_cast<char32_t>(key), static_cast<int>(size));
     if (steps > 0) glyph = Outlined(glyph, size * steps / kOutlineSteps);
     const Vec2 extent(glyph.bitmap.width, glyph.bitmap.height);
     entry->second = {atlas_.Add(glyph.bitmap), {glyph.topLeft / size, (glyph.topLeft + extent) / size}};
   }
+  RecentSlot(key) = {key, &entry->second};
   return entry->second;
 }
 
@@ -248,6 +243,7 @@ void RasterCache::Forget() {
   images_.clear();
   generation_ = NewGeneration();
   glyphs_.clear();
+  recentGlyphs_.fill({});
   baseBytes_ = 0;
 }
 

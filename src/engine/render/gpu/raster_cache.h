@@ -56,8 +56,13 @@ class RasterCache {
   }
   /// Has the picture made with the next call of RasteriseMissing unless it is there at about that scale.
   void Want(const ImageData& image, float scaleSquared);
-  /// With an `outline` (a share of the size), the glyph's shape grown by that much.
-  const Glyph& Find(Font font, char32_t character, float screenSize, float outline);
+  /// With an `outline` (a share of the size), the glyph's shape grown by that much. Inline, since every glyph of every
+  /// frame asks, and most are found among the recent ones.
+  const Glyph& Find(Font font, char32_t character, float screenSize, float outline) {
+    const uint64_t key = GlyphKey(font, character, screenSize, outline);
+    const RecentGlyph& recent = RecentSlot(key);
+    return recent.key == key ? *recent.glyph : FindGlyph(key);
+  }
 
   /// Starts afresh in a new scene, or if too much has piled up. Regions are valid until the next call.
   void BeginFrame(Sharpen sharpen);
@@ -76,6 +81,12 @@ class RasterCache {
   static constexpr float kSlack = 0.9f;
   static constexpr int kCoarsest = -10;
   static constexpr int kFinest = 6;
+  /// Up to this many screen pixels a font size counts as small.
+  static constexpr float kSmallFont = 64;
+  /// Glyphs are rasterised at 8 to 362 pixels.
+  static constexpr int kCoarsestFont = 6;
+  static constexpr int kFinestFont = 17;
+  static constexpr float kOutlineSteps = 256;
   using Levels = std::array<std::optional<Region>, kFinest - kCoarsest + 1>;
 
   /// A big picture that is being rasterised on the other thread.
@@ -84,6 +95,15 @@ class RasterCache {
     int level;
     std::future<Bitmap> bitmap;
   };
+
+  /// A glyph that was found lately, among those of its slot.
+  struct RecentGlyph {
+    uint64_t key = 0;  // no glyph's key is 0
+    const Glyph* glyph = nullptr;
+  };
+  static constexpr int kRecentGlyphBits = 10;
+  /// Spreads the keys, whose low bits are the character's, over the slots.
+  static constexpr uint64_t kGlyphMix = 0x9e3779b97f4a7c15;
 
   /// A picture that was asked for at a level that nothing stands in for yet.
   struct Missing {
@@ -103,6 +123,16 @@ class RasterCache {
   static int LevelFor(float scaleSquared) {
     return static_cast<int>(std::bit_cast<uint32_t>(scaleSquared * kSlack) >> 23) - 126;
   }
+  /// What tells a glyph apart: its outline, its level of fineness, its font and the character.
+  static uint64_t GlyphKey(Font font, char32_t character, float screenSize, float outline) {
+    const uint64_t level =
+        std::clamp(LevelFor(screenSize * screenSize) + (screenSize <= kSmallFont), kCoarsestFont, kFinestFont);
+    const auto steps = static_cast<uint64_t>(std::ceil(Clamp01(outline) * kOutlineSteps));
+    return steps << 48 | level << 40 | uint64_t(font) << 32 | character;
+  }
+  RecentGlyph& RecentSlot(uint64_t key) { return recentGlyphs_[key * kGlyphMix >> (64 - kRecentGlyphBits)]; }
+  /// Rasterises the glyph if it is new.
+  const Glyph& FindGlyph(uint64_t key);
   Region Make(const ImageData& image, int level, bool small);
   /// Side by side on all processors; each band goes into the atlas as soon as it is drawn.
   void Rasterise(std::span<const Missing> pictures);
@@ -116,6 +146,8 @@ class RasterCache {
   /// Changes whenever a region that was found may no longer hold.
   uint32_t generation_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
+  /// In front of `glyphs_`, whose entries stay in place.
+  std::array<RecentGlyph, 1 << kRecentGlyphBits> recentGlyphs_;
   Handle<Node> scene_;
   /// What the first frame after a fresh start needed.
   size_t baseBytes_ = 0;
