@@ -100,14 +100,16 @@ TEST_F(SkeletonTest, FiguresInStepShareAPoseThatNoneOfThemChanges) {
   EXPECT_EQ(AngleOf(twin->BoneWorldPosition("hand")), angle);
   EXPECT_NEAR(angle, 30, 0.01);
 
+  // The runner stands in a new pose in every frame, enough to go round all the places where poses are kept.
   twin->timeScale = 0;
   body->Play("hang");
   runner->Loop("swing");
-  for (int frame = 0; frame < 10; ++frame) {
+  runner->timeScale = 0.0123f;
+  for (int frame = 0; frame < 3000; ++frame) {
     Step();
     ArmAngle();
     runner->BoneWorldPosition("hand");
-    EXPECT_EQ(AngleOf(twin->BoneWorldPosition("hand")), angle) << frame;
+    if (AngleOf(twin->BoneWorldPosition("hand")) != angle) FAIL() << "the pose changed in frame " << frame;
   }
   EXPECT_NEAR(ArmAngle(), -90, 0.01);
 }

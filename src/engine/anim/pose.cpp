@@ -38,46 +38,39 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
   }
 }
 
-size_t PoseShelf::Hash::operator()(const Moment& moment) const {
+size_t PoseShelf::FirstPlace(const Moment& moment) {
   const auto mix = [](size_t seed, size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
   };
-  return mix(mix(std::hash<const void*>()(moment.data), std::hash<const void*>()(moment.animation)), moment.time);
+  const size_t hash = mix(mix(std::hash<const void*>()(moment.data), std::hash<const void*>()(moment.animation)),
+                          std::hash<uint32_t>()(moment.time));
+  return hash % kPlaces;
 }
 
 std::shared_ptr<const PlacedPose> PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation,
                                                   float time) {
   const int64_t frame = Time::Frame();
-  if (frame - sweptAt_ >= kKeptFrames) LetGoOfOld(frame);
-  const auto [found, isNew] = kept_.try_emplace({&data, animation, std::bit_cast<uint32_t>(time)});
-  Kept& kept = found->second;
-  kept.lastFrame = frame;
-  if (!isNew) return kept.pose;
-
-  if (spare_.empty()) {
-    kept.pose = std::make_shared<PlacedPose>();
-  } else {
-    kept.pose = std::move(spare_.back());
-    spare_.pop_back();
+  const Moment moment{&data, animation, std::bit_cast<uint32_t>(time)};
+  // It is looked for among a few places; failing that, it takes the one of them that was stood in longest ago.
+  Place* oldest = nullptr;
+  for (size_t step = 0, at = FirstPlace(moment); step < kReach; ++step, at = (at + 1) % kPlaces) {
+    Place& place = places_[at];
+    if (place.moment == moment && place.lastFrame >= frame - kKeptFrames) {
+      place.lastFrame = frame;
+      return place.pose;
+    }
+    if (!oldest || place.lastFrame < oldest->lastFrame) oldest = &place;
   }
+
+  // A pose that someone still stands in stays theirs, and the place gets a new one.
+  if (!oldest->pose || oldest->pose.use_count() > 1) oldest->pose = std::make_shared<PlacedPose>();
+  oldest->moment = moment;
+  oldest->lastFrame = frame;
   scratch_ = data.setUp;
   if (animation) ApplyAnimation(*animation, time, scratch_);
-  PlaceBones(data, scratch_, kept.pose->bones);
-  kept.pose->slots = scratch_.slots;
-  return kept.pose;
-}
-
-void PoseShelf::LetGoOfOld(int64_t frame) {
-  sweptAt_ = frame;
-  for (auto entry = kept_.begin(); entry != kept_.end();) {
-    Kept& kept = entry->second;
-    if (kept.lastFrame >= frame - kKeptFrames) {
-      ++entry;
-      continue;
-    }
-    if (kept.pose.use_count() == 1 && spare_.size() < kMostSpare) spare_.push_back(std::move(kept.pose));
-    entry = kept_.erase(entry);
-  }
+  PlaceBones(data, scratch_, oldest->pose->bones);
+  oldest->pose->slots = scratch_.slots;
+  return oldest->pose;
 }
 
 }  // namespace sf

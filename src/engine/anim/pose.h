@@ -1,7 +1,7 @@
 #pragma once
 
+#include <limits>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/anim/skeleton_data.h"
 
@@ -23,10 +23,12 @@ struct PlacedPose {
 };
 
 /// The poses that skeletons stood in lately, by figure, animation and moment. A crowd of one kind that walks or fights
-/// in step stands in a few poses, and each is worked out once for all of them; one that nobody stood in for a while is
-/// let go.
+/// in step stands in a few poses, and each is worked out once for all of them. The shelf has a fixed number of places,
+/// and a pose that nobody stood in for a while gives its place up to the next.
 class PoseShelf {
  public:
+  PoseShelf() : places_(kPlaces) {}
+
   /// `data` at `time` into `animation`, or in its set-up pose without one.
   std::shared_ptr<const PlacedPose> Find(const SkeletonData& data, const SkeletonData::Animation* animation,
                                          float time);
@@ -34,33 +36,30 @@ class PoseShelf {
   Pose& Scratch() { return scratch_; }
 
  private:
-  /// A pose that nobody stood in for this many frames is let go: a crowd moves on to new ones in every frame, and
-  /// what was worked out lately is still at hand in the cache.
+  /// A few times as many as a big battle stands in at once.
+  static constexpr size_t kPlaces = 1024;
+  /// How many places from the first one a pose may stand in.
+  static constexpr size_t kReach = 8;
+  /// A pose that nobody stood in for this many frames gives its place up: a crowd moves on to new ones in every frame,
+  /// and what was worked out lately is still at hand in the processor's cache.
   static constexpr int64_t kKeptFrames = 2;
-  /// About as many as a big battle lets go of at once.
-  static constexpr size_t kMostSpare = 512;
 
   struct Moment {
-    const SkeletonData* data;
-    const SkeletonData::Animation* animation;
+    const SkeletonData* data = nullptr;
+    const SkeletonData::Animation* animation = nullptr;
     /// The time's bits: only the very same moment gives the very same pose.
-    uint32_t time;
+    uint32_t time = 0;
     bool operator==(const Moment&) const = default;
   };
-  struct Hash {
-    size_t operator()(const Moment& moment) const;
-  };
-  struct Kept {
+  struct Place {
+    Moment moment;
+    int64_t lastFrame = std::numeric_limits<int64_t>::min() / 2;
     std::shared_ptr<PlacedPose> pose;
-    int64_t lastFrame;
   };
 
-  void LetGoOfOld(int64_t frame);
+  static size_t FirstPlace(const Moment& moment);
 
-  std::unordered_map<Moment, Kept, Hash> kept_;
-  /// Poses let go of that nobody holds any more, to be filled again.
-  std::vector<std::shared_ptr<PlacedPose>> spare_;
-  int64_t sweptAt_ = 0;
+  std::vector<Place> places_;
   Pose scratch_;
 };
 
