@@ -7,10 +7,6 @@
 namespace sf {
 namespace {
 
-float ScaleSquared(const Transform& transform) {
-  return std::max(glm::dot(transform.xAxis, transform.xAxis), glm::dot(transform.yAxis, transform.yAxis));
-}
-
 /// Takes the unit square to where `rect` lies in `space`.
 Transform QuadOf(const Transform& space, const Rect& rect) {
   return {space.xAxis * rect.Size().x, space.yAxis * rect.Size().y, space * rect.min};
@@ -79,7 +75,7 @@ void Painter::DrawImage(Image image, const Rect& rect, Color color, Blend blend,
     scale = std::min({scale, room.x, room.y});
   }
 
-  const Region whole = batcher_.Rasters().Find(*data, ScaleSquared(transform) * scale * scale);
+  const Region whole = batcher_.Rasters().Find(*data, RasterCache::ScaleSquared(transform) * scale * scale);
   const auto uvAt = [&whole](float u, float v) { return whole.uv.min + whole.uv.Size() * Vec2(u, v); };
   if (slice.Total() == Vec2(0) && fill >= 1) {
     // The one band that there is each way: all of the picture over all of the rectangle.
@@ -119,7 +115,7 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
 void Painter::DrawGlyph(const TextLayout::Glyph& glyph, Vec2 offset, float outline, Color color) {
   const Transform space = transform * Transform::From(glyph.position + offset, 0, Vec2(glyph.size));
   const auto& [region, box] =
-      batcher_.Rasters().Find(glyph.font, glyph.character, std::sqrt(ScaleSquared(space)), outline);
+      batcher_.Rasters().Find(glyph.font, glyph.character, std::sqrt(RasterCache::ScaleSquared(space)), outline);
   if (batcher_.IsVisible(space.Bounds(box))) batcher_.AddQuad(region, QuadOf(space, box), Faded(color), Blend::Normal);
 }
 
@@ -136,7 +132,7 @@ void Painter::DrawMesh(Image image, std::span<const MeshVertex> vertices, std::s
     bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
   }
   if (!IsVisible(bounds)) return;
-  const float scaleSquared = ScaleSquared(transform) * imageScale * imageScale;
+  const float scaleSquared = RasterCache::ScaleSquared(transform) * imageScale * imageScale;
   const Region region = image ? batcher_.Rasters().Find(*image.Data(), scaleSquared) : batcher_.White();
   batcher_.AddMesh(region, transform, vertices, indices, alpha, blend);
 }

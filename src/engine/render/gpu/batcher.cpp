@@ -7,11 +7,6 @@ constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 
 SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
 
-/// How fine a picture must be to look sharp when drawn so: the square of the longer axis.
-float ScaleSquared(const Transform& transform) {
-  return std::max(glm::dot(transform.xAxis, transform.xAxis), glm::dot(transform.yAxis, transform.yAxis));
-}
-
 SDL_Rect ToSdl(const Rect& rect) {
   const glm::ivec2 min(glm::round(rect.min));
   const glm::ivec2 max(glm::round(rect.max));
@@ -102,7 +97,7 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
     const Transform quad{space.xAxis * image.size.x, space.yAxis * -image.size.y,
                          space * Vec2(-image.pivot.x, image.pivot.y)};
     if (!quad.Bounds(kUnitSquare).Overlaps(clip)) continue;
-    const Region region = rasters_.Find(image, ScaleSquared(space), *sprite.known);
+    const Region region = rasters_.Find(image, RasterCache::ScaleSquared(space), *sprite.known);
     if (region.texture) WriteQuad(region, quad, sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend, clip);
   }
 }

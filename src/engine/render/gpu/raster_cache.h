@@ -33,6 +33,12 @@ class RasterCache {
 
   explicit RasterCache(SDL_Renderer* renderer) : atlas_(renderer), generation_(NewGeneration()) {}
 
+  /// The square of how many screen pixels one of a picture's pixels covers, drawn by `transform`: that of its longer
+  /// axis.
+  static float ScaleSquared(const Transform& transform) {
+    return std::max(glm::dot(transform.xAxis, transform.xAxis), glm::dot(transform.yAxis, transform.yAxis));
+  }
+
   /// `scaleSquared` is the square of how many screen pixels one of the picture's pixels covers. Inline, since every
   /// sprite of every frame asks.
   Region Find(const ImageData& image, float scaleSquared) {
