@@ -27,6 +27,8 @@ void Trail::Draw(Painter& painter) const {
 
   std::vector<MeshVertex> vertices;
   std::vector<int> indices;
+  vertices.reserve(count * kLanes);
+  indices.reserve((count - 1) * (kLanes - 1) * 6);
   for (int i = 0; i < count; ++i) {
     const float fresh = Clamp01(1 - static_cast<float>(Time::Now() - points_[i].time) / seconds);
     const Vec2 along = points_[std::min(i + 1, count - 1)].position - points_[std::max(i - 1, 0)].position;
