@@ -270,16 +270,22 @@ void Skeleton::Draw(Painter& painter) const {
   state.Refresh();
   const PlacedPose& pose = *state.placed;
   const Color tinted = color * tint;
-  // The parts go to the painter a few dozen at a time, which spares it a call for each.
-  std::array<SpriteDraw, 32> sprites;
+  // The parts go to the painter a few dozen at a time, which spares it a call for each. Their room is left unmade,
+  // each part being made in it as it is found.
+  constexpr size_t kRoom = 32;
+  union Room {
+    Room() {}
+    SpriteDraw sprites[kRoom];
+  } room;
   size_t count = 0;
   for (const Outfit::Part& part : state.outfit->parts) {
     const Color shade = pose.slots[part.slot] * part.color * (part.tinted ? tinted : color);
     if (shade.a <= 0 || !part.image) continue;
-    sprites[count++] = {part.image.Data(), pose.bones[part.bone] * part.placement, shade, part.blend, &part.known};
-    if (count == sprites.size()) painter.DrawSprites(std::span(sprites).first(std::exchange(count, 0)));
+    new (&room.sprites[count++])
+        SpriteDraw{part.image.Data(), pose.bones[part.bone] * part.placement, shade, part.blend, &part.known};
+    if (count == kRoom) painter.DrawSprites({room.sprites, std::exchange(count, 0)});
   }
-  painter.DrawSprites(std::span(sprites).first(count));
+  painter.DrawSprites({room.sprites, count});
 }
 
 Transform BoneFollower::LocalTransform() const {
