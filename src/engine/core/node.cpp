@@ -138,6 +138,10 @@ void Node::DespawnAfter(float seconds) {
   After(seconds, [this] { Despawn(); });
 }
 
+void Node::Update() { Engine::Current().hookIsIdle_ = true; }
+
+void Node::LateUpdate() { Engine::Current().hookIsIdle_ = true; }
+
 Transform Node::WorldTransform() const {
   return parent_ ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
 }

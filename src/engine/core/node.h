@@ -152,9 +152,6 @@ class Node : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  /// After every Update, task and tween of the frame.
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// The game goes to the background, or returns.
@@ -167,6 +164,12 @@ class Node : public Object {
   friend class Engine;
   friend class Lease;
   friend class Pools;
+
+  // Most nodes are parts that never override these two. The engine stops calling a node's hook once it finds it to
+  // be this default, so they are private: a derived class overrides them, but never calls them by name.
+  virtual void Update();
+  /// After every Update, task and tween of the frame.
+  virtual void LateUpdate();
 
   std::vector<Node*> Descendants() const;
   std::vector<Node*> Subtree();
