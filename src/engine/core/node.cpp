@@ -138,6 +138,8 @@ void Node::DespawnAfter(float seconds) {
   After(seconds, [this] { Despawn(); });
 }
 
+void Node::Draw(Painter&) const { drawsNothing_ = true; }
+
 void Node::Update() { Engine::Current().hookIsIdle_ = true; }
 
 void Node::LateUpdate() { Engine::Current().hookIsIdle_ = true; }

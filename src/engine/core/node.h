@@ -143,8 +143,11 @@ class Node : public Object {
 
   // --- Drawing
 
-  /// Draws this node alone, in its own space. It changes nothing that the game can observe.
-  virtual void Draw(Painter&) const {}
+  /// Draws this node alone, in its own space. It changes nothing that the game can observe. Node's own draws nothing,
+  /// and notes so: an override never calls it by name.
+  virtual void Draw(Painter&) const;
+  /// Whether it has been drawn once and was found to draw nothing, as most parts of a unit do.
+  bool DrawsNothing() const { return drawsNothing_; }
   /// False for the interface, which the world's drawing passes over.
   virtual bool IsInWorld() const { return true; }
 
@@ -186,6 +189,7 @@ class Node : public Object {
   bool enabled_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  mutable bool drawsNothing_ = false;
   Node* parent_ = nullptr;
   Pool* pool_ = nullptr;
   std::array<uint32_t, Lease::kKinds> epochs_{};
