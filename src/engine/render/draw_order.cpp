@@ -6,9 +6,11 @@ namespace sf {
 namespace {
 
 void Collect(const Node& node, const PlacedNode& parent, Gather gather, std::vector<PlacedNode>& list) {
+  const bool isGathered = gather == Gather::All || !node.DrawsNothing();
+  if (!isGathered && node.OwnedChildren().empty()) return;
   const PlacedNode placed{&node, parent.transform * node.LocalTransform(), parent.alpha * node.alpha,
                           parent.order + node.order};
-  if (gather == Gather::All || !node.DrawsNothing()) list.push_back(placed);
+  if (isGathered) list.push_back(placed);
   for (const auto& child : node.OwnedChildren()) {
     if (child->IsActive() && child->IsInWorld()) Collect(*child, placed, gather, list);
   }
