@@ -66,6 +66,18 @@ TEST_F(DrawingTest, OrdersAndBlendsInOneCallAndSkipsWhatIsOffScreen) {
   EXPECT_EQ(Pick<Sprite>(Camera::Instance()->ScreenToWorld({16, 16})), front);
 }
 
+TEST_F(DrawingTest, ANodeThatDrawsNothingIsPassedOverButNotWhatLiesBelowIt) {
+  Node* group = Scene().Add();
+  group->order = 2;
+  group->Add<Sprite>(tile)->color = Color::Hex(0xff0000);
+  AddTile(0, Color::Hex(0x0000ff), 1);
+  for (int shot = 1; shot <= 2; ++shot) {
+    EXPECT_EQ(Shoot().At(16, 16), Bitmap::Pixel(255, 0, 0, 255)) << "shot " << shot;
+    EXPECT_EQ(Service<FrameCounters>().triangles, 4) << "shot " << shot;
+  }
+  EXPECT_TRUE(group->DrawsNothing());
+}
+
 TEST_F(DrawingTest, TilesMeetWithoutASeam) {
   for (int x = -1; x < 4; ++x) AddTile(x + 0.37f, kWhite);
   EXPECT_EQ(std::ranges::count(Shoot().pixels, Bitmap::Pixel(255)), 132 * 33);

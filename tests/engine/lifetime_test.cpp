@@ -55,7 +55,9 @@ TEST_F(LifeCycle, ASceneWakesWholeAndGivesWayAtTheEndOfTheFrame) {
 }
 
 TEST_F(LifeCycle, NodesComeAndGoDuringTheUpdatePass) {
+  // Between them lie nodes that do nothing in the pass, as most parts of a unit do.
   Diarist* a = Scene().Add<Diarist>("a", diary);
+  Scene().Add();
   const Handle<Diarist> b = Scene().Add<Diarist>("b", diary);
   Step();
   Read();
@@ -63,10 +65,14 @@ TEST_F(LifeCycle, NodesComeAndGoDuringTheUpdatePass) {
   a->onUpdate = [&] {
     b->Destroy();
     EXPECT_FALSE(b);
+    Scene().Add();
     Scene().Add<Diarist>("c", diary);
   };
   Step(2);
   EXPECT_EQ(Read(), "a.update b.disable b.destroy c.awake c.enable c.start a.update c.update ");
+  Scene().Add<Diarist>("d", diary);
+  Step(2);
+  EXPECT_EQ(Read(), "d.awake d.enable d.start a.update c.update d.update a.update c.update d.update ");
 }
 
 TEST(Relaunch, LeavesNothingOfTheGameBefore) {

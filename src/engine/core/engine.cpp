@@ -55,6 +55,8 @@ void Engine::KeepService(size_t index, std::shared_ptr<void> service) {
 void Engine::Register(Node* node) {
   node->registered_ = true;
   nodes_.push_back(node);
+  updating_.push_back(node);
+  lateUpdating_.push_back(node);
 }
 
 void Engine::Step() {
@@ -62,11 +64,11 @@ void Engine::Step() {
   scheduler.AdvanceClocks();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
   StartNewNodes();
-  CallRunningNodes(&Node::Update);
+  CallRunningNodes(&Node::Update, updating_);
   scheduler.RunTasks();
   scheduler.RunTweens();
   StartNewNodes();
-  CallRunningNodes(&Node::LateUpdate);
+  CallRunningNodes(&Node::LateUpdate, lateUpdating_);
   if (nextScene_) SwitchScene();
   EndFrame();
 }
@@ -79,10 +81,20 @@ void Engine::StartNewNodes() {
   unstarted_.clear();
 }
 
-void Engine::CallRunningNodes(void (Node::*hook)()) {
-  for (size_t i = 0; i < nodes_.size(); ++i) {
-    if (nodes_[i]->enabled_ && nodes_[i]->started_) (nodes_[i]->*hook)();
+void Engine::CallRunningNodes(void (Node::*hook)(), std::vector<Node*>& callers) {
+  // A node whose hook turns out to be Node's own, which does nothing, is dropped from the list as the pass goes.
+  // Nodes made during the pass join its end.
+  size_t kept = 0;
+  for (size_t i = 0; i < callers.size(); ++i) {
+    Node* node = callers[i];
+    if (node->enabled_ && node->started_) {
+      hookIsIdle_ = false;
+      (node->*hook)();
+      if (hookIsIdle_) continue;
+    }
+    callers[kept++] = node;
   }
+  callers.resize(kept);
 }
 
 void Engine::AddScene(std::string name, SceneBuilder build) { sceneBuilders_[std::move(name)] = std::move(build); }
@@ -108,6 +120,8 @@ void Engine::EndFrame() {
   if (graveyard_.empty()) return;
   const auto isDestroyed = [](const Node* node) { return node->destroyed_; };
   std::erase_if(nodes_, isDestroyed);
+  std::erase_if(updating_, isDestroyed);
+  std::erase_if(lateUpdating_, isDestroyed);
   std::erase_if(unstarted_, isDestroyed);
   graveyard_.clear();
 }

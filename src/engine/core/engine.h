@@ -76,7 +76,7 @@ class Engine {
   void KeepService(size_t index, std::shared_ptr<void> service);
   void Register(Node* node);
   void StartNewNodes();
-  void CallRunningNodes(void (Node::*hook)());
+  void CallRunningNodes(void (Node::*hook)(), std::vector<Node*>& callers);
   void SwitchScene();
   void EndFrame();
 
@@ -92,6 +92,10 @@ class Engine {
   Node* persistent_;
   Node* scene_;
   std::vector<Node*> nodes_;  // in update order
+  // The nodes whose Update, or LateUpdate, may do something; in update order too.
+  std::vector<Node*> updating_;
+  std::vector<Node*> lateUpdating_;
+  bool hookIsIdle_ = false;
   std::vector<Node*> unstarted_;
   std::vector<std::unique_ptr<Node>> graveyard_;
 

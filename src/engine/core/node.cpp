@@ -45,10 +45,11 @@ void Node::Attach(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  // Sought from the back: a pool hands out the node that it took back last, and its shelf keeps those at the back.
   auto& siblings = parent_->children_;
-  const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+  const auto place = std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<Node>::get);
   std::unique_ptr<Node> self = std::move(*place);
-  siblings.erase(place);
+  siblings.erase(std::next(place).base());
   std::exchange(parent_, nullptr)->OnChildrenChanged();
   return self;
 }
@@ -137,6 +138,12 @@ void Node::DespawnPooledDescendants() {
 void Node::DespawnAfter(float seconds) {
   After(seconds, [this] { Despawn(); });
 }
+
+void Node::Draw(Painter&) const { drawsNothing_ = true; }
+
+void Node::Update() { Engine::Current().hookIsIdle_ = true; }
+
+void Node::LateUpdate() { Engine::Current().hookIsIdle_ = true; }
 
 Transform Node::WorldTransform() const {
   return parent_ ? parent_->WorldTransform() * LocalTransform() : LocalTransform();

@@ -143,8 +143,11 @@ class Node : public Object {
 
   // --- Drawing
 
-  /// Draws this node alone, in its own space. It changes nothing that the game can observe.
-  virtual void Draw(Painter&) const {}
+  /// Draws this node alone, in its own space. It changes nothing that the game can observe. Node's own draws nothing,
+  /// and notes so: an override never calls it by name.
+  virtual void Draw(Painter&) const;
+  /// Whether it has been drawn once and was found to draw nothing, as most parts of a unit do.
+  bool DrawsNothing() const { return drawsNothing_; }
   /// False for the interface, which the world's drawing passes over.
   virtual bool IsInWorld() const { return true; }
 
@@ -152,9 +155,6 @@ class Node : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  /// After every Update, task and tween of the frame.
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// The game goes to the background, or returns.
@@ -167,6 +167,12 @@ class Node : public Object {
   friend class Engine;
   friend class Lease;
   friend class Pools;
+
+  // Most nodes are parts that never override these two. The engine stops calling a node's hook once it finds it to
+  // be this default, so they are private: a derived class overrides them, but never calls them by name.
+  virtual void Update();
+  /// After every Update, task and tween of the frame.
+  virtual void LateUpdate();
 
   std::vector<Node*> Descendants() const;
   std::vector<Node*> Subtree();
@@ -183,6 +189,7 @@ class Node : public Object {
   bool enabled_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  mutable bool drawsNothing_ = false;
   Node* parent_ = nullptr;
   Pool* pool_ = nullptr;
   std::array<uint32_t, Lease::kKinds> epochs_{};

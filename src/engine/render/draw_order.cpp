@@ -5,12 +5,14 @@
 namespace sf {
 namespace {
 
-void Collect(const Node& node, const PlacedNode& parent, std::vector<PlacedNode>& list) {
+void Collect(const Node& node, const PlacedNode& parent, Gather gather, std::vector<PlacedNode>& list) {
+  const bool isGathered = gather == Gather::All || !node.DrawsNothing();
+  if (!isGathered && node.OwnedChildren().empty()) return;
   const PlacedNode placed{&node, parent.transform * node.LocalTransform(), parent.alpha * node.alpha,
                           parent.order + node.order};
-  list.push_back(placed);
+  if (isGathered) list.push_back(placed);
   for (const auto& child : node.OwnedChildren()) {
-    if (child->IsActive() && child->IsInWorld()) Collect(*child, placed, list);
+    if (child->IsActive() && child->IsInWorld()) Collect(*child, placed, gather, list);
   }
 }
 
@@ -35,9 +37,9 @@ void SortByOrder(DrawList& list) {
 
 }  // namespace
 
-void InDrawOrder(const Node& root, const Transform& outer, DrawList& list) {
+void InDrawOrder(const Node& root, const Transform& outer, DrawList& list, Gather gather) {
   list.gathered.clear();
-  if (root.IsActive()) Collect(root, {nullptr, outer, 1, 0}, list.gathered);
+  if (root.IsActive()) Collect(root, {nullptr, outer, 1, 0}, gather, list.gathered);
   SortByOrder(list);
 }
 

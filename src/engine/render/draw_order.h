@@ -21,9 +21,12 @@ struct DrawList {
   std::vector<int> places;
 };
 
+/// Which nodes a walk in draw order gathers.
+enum class Gather { All, Drawing };
+
 /// `root` and the active world nodes below it, from back to front, in `list.sorted`. `outer` is the space that `root`
-/// stands in.
-void InDrawOrder(const Node& root, const Transform& outer, DrawList& list);
+/// stands in. Gather::Drawing leaves out the nodes known to draw nothing, though not their children.
+void InDrawOrder(const Node& root, const Transform& outer, DrawList& list, Gather gather = Gather::All);
 std::vector<PlacedNode> InDrawOrder(const Node& root, const Transform& outer = {});
 
 }  // namespace sf

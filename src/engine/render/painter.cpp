@@ -49,7 +49,7 @@ void Painter::DrawWorld(const Node& root) {
   const Transform outerTransform = transform;
   const float outerAlpha = alpha;
   DrawList list = batcher_.LendDrawList();
-  InDrawOrder(root, transform, list);
+  InDrawOrder(root, transform, list, Gather::Drawing);
   for (const PlacedNode& placed : list.sorted) {
     transform = placed.transform;
     alpha = outerAlpha * placed.alpha;
