@@ -3,9 +3,19 @@
 namespace sf {
 namespace {
 
-constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
-
 SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
+
+/// Whether the unit square mapped by `quad` has upright bounds that overlap `clip`: Transform::Bounds and
+/// Rect::Overlaps, worked out to the same bits without a branch on the signs of the quad's axes, which follow the turn
+/// of each part and are anybody's guess.
+[[gnu::always_inline]] inline bool Reaches(const Transform& quad, const Rect& clip) {
+  const Vec2 center = quad * Vec2(0.5f, 0.5f);
+  const Vec2 half =
+      Vec2(std::fabs(quad.xAxis.x) + std::fabs(quad.yAxis.x), std::fabs(quad.xAxis.y) + std::fabs(quad.yAxis.y)) / 2.0f;
+  const Vec2 min = center - half;
+  const Vec2 max = center + half;
+  return (min.x < clip.max.x) & (clip.min.x < max.x) & (min.y < clip.max.y) & (clip.min.y < max.y);
+}
 
 SDL_Rect ToSdl(const Rect& rect) {
   const glm::ivec2 min(glm::round(rect.min));
@@ -96,7 +106,7 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
     const Transform space = transform * sprite.placement;
     const Transform quad{space.xAxis * image.size.x, space.yAxis * -image.size.y,
                          space * Vec2(-image.pivot.x, image.pivot.y)};
-    if (!quad.Bounds(kUnitSquare).Overlaps(clip)) continue;
+    if (!Reaches(quad, clip)) continue;
     const Region region = rasters_.Find(image, RasterCache::ScaleSquared(space), *sprite.known);
     if (region.texture) WriteQuad(region, quad, sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend, clip);
   }
