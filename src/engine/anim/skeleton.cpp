@@ -269,7 +269,8 @@ void Skeleton::Draw(Painter& painter) const {
   if (!painter.IsVisible(Rect{}.Grown(state.outfit->reach))) return;
   state.Refresh();
   const PlacedPose& pose = *state.placed;
-  const Color tinted = color * tint;
+  // Picked by the part's flag without a branch, which would be guessed wrong at every other part.
+  const Color shades[] = {color, color * tint};
   // The parts go to the painter a few dozen at a time, which spares it a call for each. Their room is left unmade,
   // each part being made in it as it is found.
   constexpr size_t kRoom = 32;
@@ -279,7 +280,7 @@ void Skeleton::Draw(Painter& painter) const {
   } room;
   size_t count = 0;
   for (const Outfit::Part& part : state.outfit->parts) {
-    const Color shade = pose.slots[part.slot] * part.color * (part.tinted ? tinted : color);
+    const Color shade = pose.slots[part.slot] * part.color * shades[part.tinted];
     if (shade.a <= 0 || !part.image) continue;
     new (&room.sprites[count++])
         SpriteDraw{part.image.Data(), pose.bones[part.bone] * part.placement, shade, part.blend, &part.known};
