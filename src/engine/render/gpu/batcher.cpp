@@ -66,10 +66,9 @@ void Batcher::PopClip() {
   return {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)};
 }
 
-[[gnu::always_inline]] inline void Batcher::WriteQuad(const Region& region, const Transform& quad, Color color,
+[[gnu::always_inline]] inline void Batcher::WriteQuad(const Region& region, const Transform& quad, SDL_Color packed,
                                                       Blend blend, const Rect& clip) {
   const int first = Join(region.texture, blend, clip);
-  const SDL_Color packed = Pack(color, blend);
   const Rect& uv = region.uv;
 
   SDL_Vertex* corner = &vertices_[vertexCount_];
@@ -92,7 +91,7 @@ void Batcher::PopClip() {
 void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
   if (!region.texture) return;
   MakeRoom(4, 6);
-  WriteQuad(region, quad, color, blend, Clip());
+  WriteQuad(region, quad, Pack(color, blend), blend, Clip());
 }
 
 void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
@@ -100,6 +99,9 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
   const Rect clip = Clip();
   if (!clip.Overlaps(clip)) return;
   MakeRoom(4 * sprites.size(), 6 * sprites.size());
+  // Most of a figure's parts are of one shade, so the colour that was packed last is kept.
+  const SpriteDraw* packedFor = nullptr;
+  SDL_Color packed{};
   for (const SpriteDraw& sprite : sprites) {
     if (sprite.color.a * alpha <= 0) continue;
     const ImageData& image = *sprite.image;
@@ -108,7 +110,12 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
                          space * Vec2(-image.pivot.x, image.pivot.y)};
     if (!Reaches(quad, clip)) continue;
     const Region region = rasters_.Find(image, RasterCache::ScaleSquared(space), *sprite.known);
-    if (region.texture) WriteQuad(region, quad, sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend, clip);
+    if (!region.texture) continue;
+    if (!packedFor || sprite.color != packedFor->color || sprite.blend != packedFor->blend) {
+      packed = Pack(sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend);
+      packedFor = &sprite;
+    }
+    WriteQuad(region, quad, packed, sprite.blend, clip);
   }
 }
 

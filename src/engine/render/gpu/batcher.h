@@ -58,7 +58,7 @@ class Batcher {
   int Join(SDL_Texture* texture, Blend blend, const Rect& clip);
   SDL_Color Pack(Color color, Blend blend);
   /// Into room that was made already, within `clip`.
-  void WriteQuad(const Region& region, const Transform& quad, Color color, Blend blend, const Rect& clip);
+  void WriteQuad(const Region& region, const Transform& quad, SDL_Color packed, Blend blend, const Rect& clip);
 
   SDL_Renderer* renderer_;
   RasterCache rasters_;
