@@ -162,7 +162,9 @@ void Particles::Update() {
 
 void Particles::Draw(Painter& painter) const {
   if (!state_->running) return;
-  const Transform fromWorld = WorldTransform().Inverse();
+  // Many an effect has nothing to show at a time, or only particles that move with it: the way back from the world is
+  // worked out when a particle first needs it.
+  std::optional<Transform> fromWorld;
   // The particles go to the painter a few dozen at a time, which spares it a call for each. Their room is left unmade,
   // each particle being made in it as it is reached.
   constexpr size_t kRoom = 64;
@@ -172,7 +174,9 @@ void Particles::Draw(Painter& painter) const {
   } room;
   size_t count = 0;
   for (const Stream& stream : state_->streams) {
+    if (stream.particles.empty()) continue;
     const Emitter& emitter = *stream.emitter;
+    if (!emitter.local && !fromWorld) fromWorld = WorldTransform().Inverse();
     for (const Particle& particle : stream.particles) {
       if (!particle.image) continue;
       const float share = particle.age / particle.life;
@@ -180,12 +184,12 @@ void Particles::Draw(Painter& painter) const {
       const float degrees = particle.rotation + (emitter.align ? AngleOf(particle.velocity) : 0);
       const Transform placement = Transform::From(particle.position, degrees, Vec2(size));
       new (&room.sprites[count++])
-          SpriteDraw{particle.image.Data(), emitter.local ? placement : fromWorld * particle.birthplace * placement,
+          SpriteDraw{particle.image.Data(), emitter.local ? placement : *fromWorld * particle.birthplace * placement,
                      Along(emitter.colors, share) * color, emitter.blend, &particle.known};
       if (count == kRoom) painter.DrawSprites({room.sprites, std::exchange(count, 0)});
     }
   }
-  painter.DrawSprites({room.sprites, count});
+  if (count > 0) painter.DrawSprites({room.sprites, count});
 }
 
 }  // namespace sf
