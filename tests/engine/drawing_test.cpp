@@ -2,9 +2,11 @@
 #include "engine/core/pool.h"
 #include "engine/platform/counters.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/render/asset_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/images/image_data.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -153,8 +155,9 @@ TEST_F(DrawingTest, APictureFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfr
 TEST_F(DrawingTest, AGlyphFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfresh) {
   // The letter's glyph is rasterised first in the first scene. The second rasterises the square in its first frame,
   // where the glyph was, and shows the letter only from its second.
-  const Image blue = Image::FromBytes("blue", "<svg width='100' height='100' viewBox='0 -100 100 100'>"
-                                              "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
+  const Image blue = Image::FromBytes("blue",
+                                      "<svg width='100' height='100' viewBox='0 -100 100 100'>"
+                                      "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
   WorldText* letter = nullptr;
   const auto addLetter = [&letter](Node& scene) {
     scene.Add<Camera>()->halfHeight = 0.5f;
@@ -222,6 +225,47 @@ TEST_F(DrawingTest, AnEffectStartedWhileTheClockStandsShowsItsFirstBurst) {
   Step(30);
   Shoot();
   EXPECT_GT(Service<FrameCounters>().triangles, 0);
+}
+
+TEST_F(DrawingTest, AnEffectDrawsEveryParticleWhereItsEmitterKeepsIt) {
+  // More particles than go to the painter at once, in two streams: red ones that move with the effect, and blue ones
+  // that stay where they were born, drawn over them.
+  const auto still = [this](float burst, Color color, bool local) {
+    return Emitter{.images = {tile},
+                   .delay = 0,
+                   .duration = 0.5f,
+                   .loop = false,
+                   .burst = Vec2(burst),
+                   .rate = 0,
+                   .offset = {},
+                   .area = {},
+                   .life = Vec2(10),
+                   .speed = {},
+                   .direction = Vec2(90),
+                   .gravity = 0,
+                   .drag = 0,
+                   .size = Vec2(1),
+                   .sizeOverLife = {1},
+                   .rotation = {},
+                   .spin = {},
+                   .align = false,
+                   .colors = {color},
+                   .blend = Blend::Normal,
+                   .local = local};
+  };
+  const Color red = Color::Hex(0xff0000);
+  const Color blue = Color::Hex(0x0000ff);
+  Service<AssetCache<ParticleEffect>>().Keep("test/still",
+                                             {.emitters = {still(100, red, true), still(50, blue, false)}});
+  Particles* effect = Scene().Add<Particles>("test/still");
+  Step();
+  effect->position.x = 2;
+
+  const Bitmap shot = Shoot();
+  EXPECT_EQ(Service<FrameCounters>().triangles, 2 * 150);
+  EXPECT_EQ(shot.At(16, 16), Bitmap::Pixel(0, 0, 255, 255));
+  EXPECT_EQ(shot.At(49, 16), Bitmap::Pixel(0, 0, 0, 255));
+  EXPECT_EQ(shot.At(82, 16), Bitmap::Pixel(255, 0, 0, 255));
 }
 
 }  // namespace
