@@ -166,9 +166,10 @@ void Particles::Draw(Painter& painter) const {
   // Many an effect has nothing to show at a time, or only particles that move with it: the way back from the world is
   // worked out when a particle first needs it.
   std::optional<Transform> fromWorld;
-  // The particles go to the painter a few dozen at a time, which spares it a call for each. Their room is left unmade,
-  // each particle being made in it as it is reached.
-  constexpr size_t kRoom = 64;
+  // The particles go to the painter up to sixteen at a time, which spares it a call for each: most effects have fewer,
+  // and the batcher makes room for all that it is handed at once. Their room is left unmade, each particle being made
+  // in it as it is reached.
+  constexpr size_t kRoom = 16;
   union Room {
     Room() {}
     SpriteDraw sprites[kRoom];
