@@ -20,11 +20,12 @@ struct Sparkle {
 /// It moves in the space that its node had when it was born.
 struct Particle {
   Transform birthplace;
-  /// Of its emitter's images.
-  uint32_t image;
+  Image image;
   Vec2 position, velocity, gravity;
   float rotation, spin, size, life;
   float age = 0;
+  /// Where its picture was last found, which holds for as long as it is drawn at about the same size.
+  mutable KnownRegion known;
 };
 
 /// Stops that are spread evenly from 0 to 1.
@@ -45,8 +46,6 @@ struct Stream {
   bool burstDue = false;
   /// The fraction of a particle that the rate has left over.
   float owed = 0;
-  /// Where each of the emitter's images was last found, which holds while it is drawn at about the same size.
-  mutable std::vector<KnownRegion> known = std::vector<KnownRegion>(emitter->images.size());
 
   void Restart() {
     emitting = burstDue = true;
@@ -76,7 +75,7 @@ struct Stream {
     const Vec2 spot{chance.Within({-0.5f, 0.5f}), chance.Within({-0.5f, 0.5f})};
     const Vec2 heading = Direction(chance.Within(emitter->direction));
     particles.push_back({.birthplace = birthplace,
-                         .image = static_cast<uint32_t>(chance.random.Next() % emitter->images.size()),
+                         .image = emitter->images[chance.random.Next() % emitter->images.size()],
                          .position = emitter->offset + emitter->area * spot,
                          .velocity = heading * chance.Within(emitter->speed),
                          .gravity = down * emitter->gravity,
@@ -180,15 +179,14 @@ void Particles::Draw(Painter& painter) const {
     const Emitter& emitter = *stream.emitter;
     if (!emitter.local && !fromWorld) fromWorld = WorldTransform().Inverse();
     for (const Particle& particle : stream.particles) {
-      const Image image = emitter.images[particle.image];
-      if (!image) continue;
+      if (!particle.image) continue;
       const float share = particle.age / particle.life;
       const float size = particle.size * Along(emitter.sizeOverLife, share) / kPixelsPerUnit;
       const float degrees = particle.rotation + (emitter.align ? AngleOf(particle.velocity) : 0);
       const Transform placement = Transform::From(particle.position, degrees, Vec2(size));
       new (&room.sprites[count++])
-          SpriteDraw{image.Data(), emitter.local ? placement : *fromWorld * particle.birthplace * placement,
-                     Along(emitter.colors, share) * color, emitter.blend, &stream.known[particle.image]};
+          SpriteDraw{particle.image.Data(), emitter.local ? placement : *fromWorld * particle.birthplace * placement,
+                     Along(emitter.colors, share) * color, emitter.blend, &particle.known};
       if (count == kRoom) painter.DrawSprites({room.sprites, std::exchange(count, 0)});
     }
   }
