@@ -155,9 +155,8 @@ TEST_F(DrawingTest, APictureFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfr
 TEST_F(DrawingTest, AGlyphFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfresh) {
   // The letter's glyph is rasterised first in the first scene. The second rasterises the square in its first frame,
   // where the glyph was, and shows the letter only from its second.
-  const Image blue = Image::FromBytes("blue",
-                                      "<svg width='100' height='100' viewBox='0 -100 100 100'>"
-                                      "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
+  const Image blue = Image::FromBytes("blue", "<svg width='100' height='100' viewBox='0 -100 100 100'>"
+                                              "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
   WorldText* letter = nullptr;
   const auto addLetter = [&letter](Node& scene) {
     scene.Add<Camera>()->halfHeight = 0.5f;
@@ -231,26 +230,14 @@ TEST_F(DrawingTest, AnEffectDrawsEveryParticleWhereItsEmitterKeepsIt) {
   // More particles than go to the painter at once, in two streams: red ones that move with the effect, and blue ones
   // that stay where they were born, drawn over them.
   const auto still = [this](float burst, Color color, bool local) {
+    // What is left out is 0: no delay, speed, gravity or turn.
     return Emitter{.images = {tile},
-                   .delay = 0,
                    .duration = 0.5f,
-                   .loop = false,
                    .burst = Vec2(burst),
-                   .rate = 0,
-                   .offset = {},
-                   .area = {},
                    .life = Vec2(10),
-                   .speed = {},
-                   .direction = Vec2(90),
-                   .gravity = 0,
-                   .drag = 0,
                    .size = Vec2(1),
                    .sizeOverLife = {1},
-                   .rotation = {},
-                   .spin = {},
-                   .align = false,
                    .colors = {color},
-                   .blend = Blend::Normal,
                    .local = local};
   };
   const Color red = Color::Hex(0xff0000);
