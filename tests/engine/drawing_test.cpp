@@ -2,9 +2,11 @@
 #include "engine/core/pool.h"
 #include "engine/platform/counters.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/render/asset_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/images/image_data.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -222,6 +224,35 @@ TEST_F(DrawingTest, AnEffectStartedWhileTheClockStandsShowsItsFirstBurst) {
   Step(30);
   Shoot();
   EXPECT_GT(Service<FrameCounters>().triangles, 0);
+}
+
+TEST_F(DrawingTest, AnEffectDrawsEveryParticleWhereItsEmitterKeepsIt) {
+  // More particles than go to the painter at once, in two streams: red ones that move with the effect, and blue ones
+  // that stay where they were born, drawn over them.
+  const auto still = [this](float burst, Color color, bool local) {
+    // What is left out is 0: no delay, speed, gravity or turn.
+    return Emitter{.images = {tile},
+                   .duration = 0.5f,
+                   .burst = Vec2(burst),
+                   .life = Vec2(10),
+                   .size = Vec2(1),
+                   .sizeOverLife = {1},
+                   .colors = {color},
+                   .local = local};
+  };
+  const Color red = Color::Hex(0xff0000);
+  const Color blue = Color::Hex(0x0000ff);
+  Service<AssetCache<ParticleEffect>>().Keep("test/still",
+                                             {.emitters = {still(100, red, true), still(50, blue, false)}});
+  Particles* effect = Scene().Add<Particles>("test/still");
+  Step();
+  effect->position.x = 2;
+
+  const Bitmap shot = Shoot();
+  EXPECT_EQ(Service<FrameCounters>().triangles, 2 * 150);
+  EXPECT_EQ(shot.At(16, 16), Bitmap::Pixel(0, 0, 255, 255));
+  EXPECT_EQ(shot.At(49, 16), Bitmap::Pixel(0, 0, 0, 255));
+  EXPECT_EQ(shot.At(82, 16), Bitmap::Pixel(255, 0, 0, 255));
 }
 
 }  // namespace

@@ -30,6 +30,32 @@ std::array<Band, 3> Bands(float from, float to, float first, float last, float l
   return bands;
 }
 
+/// The space that glyphs of one size are drawn in, but for where each of them stands. The glyphs of a text mostly share
+/// their size, so this is worked out again only where the size changes.
+struct GlyphSpace {
+  float size = std::numeric_limits<float>::quiet_NaN();
+  /// Its origin is that of the text's transform.
+  Transform sized;
+  /// Screen pixels to the font's size.
+  float screenSize = 0;
+
+  void Fit(const Transform& transform, float glyphSize) {
+    if (glyphSize == size) return;
+    size = glyphSize;
+    sized = transform * Transform::From({}, 0, Vec2(glyphSize));
+    screenSize = std::sqrt(RasterCache::ScaleSquared(sized));
+  }
+  /// As `transform * Transform::From(baseline, 0, Vec2(size))`.
+  Transform At(const Transform& transform, Vec2 baseline) const {
+    return {sized.xAxis, sized.yAxis, transform * baseline};
+  }
+};
+
+void DrawGlyph(Batcher& batcher, const RasterCache::Glyph& glyph, const Transform& space, Color color) {
+  if (batcher.IsVisible(space.Bounds(glyph.box)))
+    batcher.AddQuad(glyph.region, QuadOf(space, glyph.box), color, Blend::Normal);
+}
+
 }  // namespace
 
 void Painter::DrawSprite(Image image, const Transform& placement, Color color, Blend blend) {
@@ -95,28 +121,30 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
   const TextStyle& style = text.style;
   if (color.a * alpha <= 0 || !IsVisible(Rect{topLeft, topLeft + text.size}.Grown(style.size))) return;
 
+  RasterCache& rasters = batcher_.Rasters();
+  GlyphSpace space;
   if (style.outline > 0) {
     // The outline lies under the letters too. It fades sooner than they do, or it would muddy them.
-    const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * alpha);
+    const Color ink = Faded(style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * alpha));
     for (const TextLayout::Glyph& glyph : text.glyphs) {
-      if (style.outlineDrop > 0)
-        DrawGlyph(glyph, topLeft + Vec2(0, style.outlineDrop * glyph.size), style.outline, ink);
-      DrawGlyph(glyph, topLeft, style.outline, ink);
+      space.Fit(transform, glyph.size);
+      const RasterCache::Glyph& shape = rasters.Find(glyph.font, glyph.character, space.screenSize, style.outline);
+      if (style.outlineDrop > 0) {
+        const Vec2 dropped = topLeft + Vec2(0, style.outlineDrop * glyph.size);
+        DrawGlyph(batcher_, shape, space.At(transform, glyph.position + dropped), ink);
+      }
+      DrawGlyph(batcher_, shape, space.At(transform, glyph.position + topLeft), ink);
     }
   }
   for (const TextLayout::Glyph& glyph : text.glyphs) {
-    DrawGlyph(glyph, topLeft, 0, glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color);
+    space.Fit(transform, glyph.size);
+    const RasterCache::Glyph& shape = rasters.Find(glyph.font, glyph.character, space.screenSize, 0);
+    DrawGlyph(batcher_, shape, space.At(transform, glyph.position + topLeft),
+              Faded(glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color));
   }
   for (const auto& [image, rect] : text.pictures) {
     DrawImage(image, {rect.min + topLeft, rect.max + topLeft}, kWhite.WithAlpha(color.a));
   }
-}
-
-void Painter::DrawGlyph(const TextLayout::Glyph& glyph, Vec2 offset, float outline, Color color) {
-  const Transform space = transform * Transform::From(glyph.position + offset, 0, Vec2(glyph.size));
-  const auto& [region, box] =
-      batcher_.Rasters().Find(glyph.font, glyph.character, std::sqrt(RasterCache::ScaleSquared(space)), outline);
-  if (batcher_.IsVisible(space.Bounds(box))) batcher_.AddQuad(region, QuadOf(space, box), Faded(color), Blend::Normal);
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {

@@ -72,7 +72,6 @@ class Painter {
   bool IsVisible(const Rect& rect) const;
 
  private:
-  void DrawGlyph(const TextLayout::Glyph& glyph, Vec2 offset, float outline, Color color);
   Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
 
   Batcher& batcher_;

@@ -24,6 +24,8 @@ struct Particle {
   Vec2 position, velocity, gravity;
   float rotation, spin, size, life;
   float age = 0;
+  /// Where its picture was last found, which holds for as long as it is drawn at about the same size.
+  mutable KnownRegion known;
 };
 
 /// Stops that are spread evenly from 0 to 1.
@@ -160,18 +162,35 @@ void Particles::Update() {
 
 void Particles::Draw(Painter& painter) const {
   if (!state_->running) return;
-  const Transform fromWorld = WorldTransform().Inverse();
+  // Many an effect has nothing to show at a time, or only particles that move with it: the way back from the world is
+  // worked out when a particle first needs it.
+  std::optional<Transform> fromWorld;
+  // The particles go to the painter up to sixteen at a time, which spares it a call for each: most effects have fewer,
+  // and the batcher makes room for all that it is handed at once. Their room is left unmade, each particle being made
+  // in it as it is reached.
+  constexpr size_t kRoom = 16;
+  union Room {
+    Room() {}
+    SpriteDraw sprites[kRoom];
+  } room;
+  size_t count = 0;
   for (const Stream& stream : state_->streams) {
+    if (stream.particles.empty()) continue;
     const Emitter& emitter = *stream.emitter;
+    if (!emitter.local && !fromWorld) fromWorld = WorldTransform().Inverse();
     for (const Particle& particle : stream.particles) {
+      if (!particle.image) continue;
       const float share = particle.age / particle.life;
       const float size = particle.size * Along(emitter.sizeOverLife, share) / kPixelsPerUnit;
       const float degrees = particle.rotation + (emitter.align ? AngleOf(particle.velocity) : 0);
       const Transform placement = Transform::From(particle.position, degrees, Vec2(size));
-      painter.DrawSprite(particle.image, emitter.local ? placement : fromWorld * particle.birthplace * placement,
-                         Along(emitter.colors, share) * color, emitter.blend);
+      new (&room.sprites[count++])
+          SpriteDraw{particle.image.Data(), emitter.local ? placement : *fromWorld * particle.birthplace * placement,
+                     Along(emitter.colors, share) * color, emitter.blend, &particle.known};
+      if (count == kRoom) painter.DrawSprites({room.sprites, std::exchange(count, 0)});
     }
   }
+  if (count > 0) painter.DrawSprites({room.sprites, count});
 }
 
 }  // namespace sf
