@@ -20,11 +20,17 @@ template <class T>
 T ValueAt(const std::vector<Keyframe<T>>& keys, float time) {
   if (time >= keys.back().time) return keys.back().value;
   if (time < keys.front().time) return keys.front().value;
-  auto to = keys.begin() + 1;
-  while (to->time <= time) ++to;
-  const Keyframe<T>& from = to[-1];
-  const float share = (time - from.time) / (to->time - from.time);
-  return Lerp(from.value, to->value, from.ease == Ease::Linear ? share : Eased(from.ease, share));
+  // The last key at or before the time, found by halving the keys that may be it. Each half is chosen without a
+  // branch: a walk along the keys would be mispredicted where it stops, once for every track in every pose.
+  const Keyframe<T>* from = keys.data();
+  for (size_t count = keys.size() - 1; count > 1;) {
+    const size_t half = count / 2;
+    from = from[half].time <= time ? from + half : from;
+    count -= half;
+  }
+  const Keyframe<T>& to = from[1];
+  const float share = (time - from->time) / (to.time - from->time);
+  return Lerp(from->value, to.value, from->ease == Ease::Linear ? share : Eased(from->ease, share));
 }
 
 /// The time of the last key; 0 if there is none.
