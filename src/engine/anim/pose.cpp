@@ -7,12 +7,13 @@
 namespace sf {
 
 void ApplyAnimation(const SkeletonData::Animation& animation, float time, Pose& pose) {
-  for (const SkeletonData::BoneKeys& keys : animation.bones) {
-    BonePose& bone = pose.bones[keys.bone];
-    if (!keys.rotate.empty()) bone.rotation += ValueAt(keys.rotate, time);
-    if (!keys.move.empty()) bone.position += ValueAt(keys.move, time);
-    if (!keys.scale.empty()) bone.scale *= ValueAt(keys.scale, time);
+  for (const auto& [index, keys] : animation.rotations) {
+    BonePose& bone = pose.bones[index];
+    bone.rotation += ValueAt(keys, time);
+    bone.turn = Turn(bone.rotation);
   }
+  for (const auto& [bone, keys] : animation.moves) pose.bones[bone].position += ValueAt(keys, time);
+  for (const auto& [bone, keys] : animation.scales) pose.bones[bone].scale *= ValueAt(keys, time);
   for (const SkeletonData::SlotKeys& keys : animation.slots) pose.slots[keys.slot] = ValueAt(keys.color, time);
 }
 
@@ -21,6 +22,7 @@ void BlendBack(const Pose& earlier, float weight, Pose& pose) {
     BonePose& bone = pose.bones[i];
     bone.position = Lerp(bone.position, earlier.bones[i].position, weight);
     bone.rotation += std::remainder(earlier.bones[i].rotation - bone.rotation, 360.0f) * weight;
+    bone.turn = Turn(bone.rotation);
     bone.scale = Lerp(bone.scale, earlier.bones[i].scale, weight);
   }
   for (size_t i = 0; i < pose.slots.size(); ++i) pose.slots[i] = Lerp(pose.slots[i], earlier.slots[i], weight);
@@ -32,9 +34,8 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
   for (size_t i = 0; i < placed.size(); ++i) {
     const BonePose& bone = pose.bones[i];
     const SkeletonData::Bone& shape = data.bones[i];
-    const Vec2 turn = bone.rotation == shape.setUpRotation ? shape.setUpTurn : Turn(bone.rotation);
     placed[i] = (shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent]) *
-                Transform::Turned(bone.position, turn, bone.scale);
+                Transform::Turned(bone.position, bone.turn, bone.scale);
   }
 }
 

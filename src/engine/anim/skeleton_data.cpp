@@ -79,10 +79,9 @@ class SkeletonReader {
  private:
   void ReadBone(const Json& json) {
     const int parent = json.contains("parent") ? Require(data.bones, "bone", json.at("parent")) : SkeletonData::kNone;
-    data.setUp.bones.push_back(ReadPlacement(json));
-    const float rotation = data.setUp.bones.back().rotation;
-    data.bones.push_back(
-        {.name = json.at("name"), .parent = parent, .setUpRotation = rotation, .setUpTurn = Turn(rotation)});
+    BonePose& setUp = data.setUp.bones.emplace_back(ReadPlacement(json));
+    setUp.turn = Turn(setUp.rotation);
+    data.bones.push_back({.name = json.at("name"), .parent = parent});
   }
 
   void ReadSlot(const Json& json) {
@@ -109,11 +108,15 @@ class SkeletonReader {
   SkeletonData::Animation ReadAnimation(const Json& json) const {
     SkeletonData::Animation animation;
     float end = 0;
+    const auto add = [&end](int bone, auto keys, auto& list) {
+      end = std::max(end, EndOf(keys));
+      if (!keys.empty()) list.push_back({bone, std::move(keys)});
+    };
     for (const auto& [bone, keys] : Member(json, "bones").items()) {
-      animation.bones.push_back({Require(data.bones, "bone", bone), ReadKeys<float>(Member(keys, "rotate")),
-                                 ReadKeys<Vec2>(Member(keys, "move")), ReadKeys<Vec2>(Member(keys, "scale"))});
-      const SkeletonData::BoneKeys& added = animation.bones.back();
-      end = std::max({end, EndOf(added.rotate), EndOf(added.move), EndOf(added.scale)});
+      const int index = Require(data.bones, "bone", bone);
+      add(index, ReadKeys<float>(Member(keys, "rotate")), animation.rotations);
+      add(index, ReadKeys<Vec2>(Member(keys, "move")), animation.moves);
+      add(index, ReadKeys<Vec2>(Member(keys, "scale")), animation.scales);
     }
     for (const auto& [slot, keys] : Member(json, "slots").items()) {
       SkeletonData::SlotKeys added{Require(data.slots, "slot", slot), ReadKeys<Color>(Member(keys, "color"))};
@@ -142,9 +145,11 @@ void MeasureReach(SkeletonData& data) {
   std::vector<float> moves(data.bones.size(), 0);
   std::vector<float> scales(data.bones.size(), 1);
   for (const auto& [name, animation] : data.animations) {
-    for (const SkeletonData::BoneKeys& keys : animation.bones) {
-      for (const auto& key : keys.move) moves[keys.bone] = std::max(moves[keys.bone], glm::length(key.value));
-      for (const auto& key : keys.scale) scales[keys.bone] = std::max(scales[keys.bone], LargerPart(key.value));
+    for (const auto& [bone, keys] : animation.moves) {
+      for (const auto& key : keys) moves[bone] = std::max(moves[bone], glm::length(key.value));
+    }
+    for (const auto& [bone, keys] : animation.scales) {
+      for (const auto& key : keys) scales[bone] = std::max(scales[bone], LargerPart(key.value));
     }
   }
   for (size_t i = 0; i < data.bones.size(); ++i) {

@@ -14,6 +14,8 @@ struct BonePose {
   Vec2 position;
   float rotation = 0;
   Vec2 scale{1, 1};
+  /// The Turn of the rotation, worked out where the rotation changes: most poses leave some bones as they were set up.
+  Vec2 turn{1, 0};
 };
 
 /// How all bones stand and all slots are coloured at one moment.
@@ -34,9 +36,6 @@ struct SkeletonData {
     /// The most that any animation takes it from the figure's origin, and enlarges what it carries.
     float reach = 0;
     float stretch = 1;
-    /// The set-up pose's rotation, and its Turn worked out once: most poses leave some bones turned so.
-    float setUpRotation = 0;
-    Vec2 setUpTurn{1, 0};
   };
   struct Slot {
     std::string name;
@@ -55,11 +54,11 @@ struct SkeletonData {
     std::vector<Attachment> attachments;
     Color wash;
   };
+  /// The keys of one of a bone's values, never empty.
+  template <class T>
   struct BoneKeys {
     int bone;
-    std::vector<Keyframe<float>> rotate;
-    std::vector<Keyframe<Vec2>> move;
-    std::vector<Keyframe<Vec2>> scale;
+    std::vector<Keyframe<T>> keys;
   };
   struct SlotKeys {
     int slot;
@@ -71,7 +70,10 @@ struct SkeletonData {
   };
   struct Animation {
     float duration = 0;
-    std::vector<BoneKeys> bones;
+    /// By what they key, so that posing runs through each list without asking which keys a bone has.
+    std::vector<BoneKeys<float>> rotations;
+    std::vector<BoneKeys<Vec2>> moves;
+    std::vector<BoneKeys<Vec2>> scales;
     std::vector<SlotKeys> slots;
     std::vector<Event> events;
   };
