@@ -7,14 +7,19 @@
 namespace sf {
 
 void ApplyAnimation(const SkeletonData::Animation& animation, float time, Pose& pose) {
-  for (const auto& [index, keys] : animation.rotations) {
+  const size_t moment = Reached(animation.moments, time);
+  for (const auto& [index, keys, reached] : animation.rotations) {
     BonePose& bone = pose.bones[index];
-    bone.rotation += ValueAt(keys, time);
+    bone.rotation += ValueAt(keys, time, reached[moment]);
     bone.turn = Turn(bone.rotation);
   }
-  for (const auto& [bone, keys] : animation.moves) pose.bones[bone].position += ValueAt(keys, time);
-  for (const auto& [bone, keys] : animation.scales) pose.bones[bone].scale *= ValueAt(keys, time);
-  for (const SkeletonData::SlotKeys& keys : animation.slots) pose.slots[keys.slot] = ValueAt(keys.color, time);
+  for (const auto& [bone, keys, reached] : animation.moves) {
+    pose.bones[bone].position += ValueAt(keys, time, reached[moment]);
+  }
+  for (const auto& [bone, keys, reached] : animation.scales) {
+    pose.bones[bone].scale *= ValueAt(keys, time, reached[moment]);
+  }
+  for (const auto& [slot, keys, reached] : animation.slots) pose.slots[slot] = ValueAt(keys, time, reached[moment]);
 }
 
 void BlendBack(const Pose& earlier, float weight, Pose& pose) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/render/asset_json.h"
@@ -51,6 +52,30 @@ std::vector<Keyframe<T>> ReadKeys(const Json& list) {
     keys.push_back(key);
   }
   return keys;
+}
+
+/// Gathers the times of all of an animation's keys, and works out for each list of keys how far each time reaches.
+void FindMoments(SkeletonData::Animation& animation) {
+  const auto eachList = [&animation](const auto& visit) {
+    for (auto& keys : animation.rotations) visit(keys);
+    for (auto& keys : animation.moves) visit(keys);
+    for (auto& keys : animation.scales) visit(keys);
+    for (auto& keys : animation.slots) visit(keys);
+  };
+  std::vector<float>& moments = animation.moments;
+  eachList([&](const auto& list) {
+    for (const auto& key : list.keys) moments.push_back(key.time);
+  });
+  std::ranges::sort(moments);
+  moments.erase(std::ranges::unique(moments).begin(), moments.end());
+  eachList([&](auto& list) {
+    if (list.keys.size() > std::numeric_limits<uint16_t>::max()) throw std::invalid_argument("too many keys");
+    list.reached.push_back(0);
+    for (const float moment : moments) {
+      const auto after = std::ranges::upper_bound(list.keys, moment, {}, [](const auto& key) { return key.time; });
+      list.reached.push_back(after - list.keys.begin());
+    }
+  });
 }
 
 /// Gathers a file and those that it includes into one SkeletonData.
@@ -108,9 +133,9 @@ class SkeletonReader {
   SkeletonData::Animation ReadAnimation(const Json& json) const {
     SkeletonData::Animation animation;
     float end = 0;
-    const auto add = [&end](int bone, auto keys, auto& list) {
+    const auto add = [&end](int index, auto keys, auto& list) {
       end = std::max(end, EndOf(keys));
-      if (!keys.empty()) list.push_back({bone, std::move(keys)});
+      if (!keys.empty()) list.push_back({index, std::move(keys)});
     };
     for (const auto& [bone, keys] : Member(json, "bones").items()) {
       const int index = Require(data.bones, "bone", bone);
@@ -119,9 +144,7 @@ class SkeletonReader {
       add(index, ReadKeys<Vec2>(Member(keys, "scale")), animation.scales);
     }
     for (const auto& [slot, keys] : Member(json, "slots").items()) {
-      SkeletonData::SlotKeys added{Require(data.slots, "slot", slot), ReadKeys<Color>(Member(keys, "color"))};
-      end = std::max(end, EndOf(added.color));
-      if (!added.color.empty()) animation.slots.push_back(std::move(added));
+      add(Require(data.slots, "slot", slot), ReadKeys<Color>(Member(keys, "color")), animation.slots);
     }
     for (const Json& event : Member(json, "events")) {
       animation.events.push_back({event.at(0), event.at(1)});
@@ -132,6 +155,7 @@ class SkeletonReader {
     animation.duration = json.value("duration", end);
     if (animation.duration < 0) throw std::invalid_argument("a duration cannot be negative");
     for (SkeletonData::Event& event : animation.events) event.time = std::min(event.time, animation.duration);
+    FindMoments(animation);
     return animation;
   }
 
@@ -145,10 +169,10 @@ void MeasureReach(SkeletonData& data) {
   std::vector<float> moves(data.bones.size(), 0);
   std::vector<float> scales(data.bones.size(), 1);
   for (const auto& [name, animation] : data.animations) {
-    for (const auto& [bone, keys] : animation.moves) {
+    for (const auto& [bone, keys, reached] : animation.moves) {
       for (const auto& key : keys) moves[bone] = std::max(moves[bone], glm::length(key.value));
     }
-    for (const auto& [bone, keys] : animation.scales) {
+    for (const auto& [bone, keys, reached] : animation.scales) {
       for (const auto& key : keys) scales[bone] = std::max(scales[bone], LargerPart(key.value));
     }
   }

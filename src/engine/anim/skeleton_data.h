@@ -54,15 +54,14 @@ struct SkeletonData {
     std::vector<Attachment> attachments;
     Color wash;
   };
-  /// The keys of one of a bone's values, never empty.
+  /// The keys of one of a bone's or a slot's values, never empty.
   template <class T>
-  struct BoneKeys {
-    int bone;
+  struct Keys {
+    /// The bone's or the slot's.
+    int index;
     std::vector<Keyframe<T>> keys;
-  };
-  struct SlotKeys {
-    int slot;
-    std::vector<Keyframe<Color>> color;
+    /// How many of the keys stand at or before each of the animation's moments, after none of them at first.
+    std::vector<uint16_t> reached;
   };
   struct Event {
     float time;
@@ -70,11 +69,14 @@ struct SkeletonData {
   };
   struct Animation {
     float duration = 0;
+    /// Each time at which one of its keys stands, in order. A pose finds where its time falls among them once, and
+    /// each list of keys knows from there which of its keys lead to that time.
+    std::vector<float> moments;
     /// By what they key, so that posing runs through each list without asking which keys a bone has.
-    std::vector<BoneKeys<float>> rotations;
-    std::vector<BoneKeys<Vec2>> moves;
-    std::vector<BoneKeys<Vec2>> scales;
-    std::vector<SlotKeys> slots;
+    std::vector<Keys<float>> rotations;
+    std::vector<Keys<Vec2>> moves;
+    std::vector<Keys<Vec2>> scales;
+    std::vector<Keys<Color>> slots;
     std::vector<Event> events;
   };
 
