@@ -61,7 +61,7 @@ std::shared_ptr<const PlacedPose> PoseShelf::Find(const SkeletonData& data, cons
   Place* oldest = nullptr;
   for (size_t step = 0, at = FirstPlace(moment); step < kReach; ++step, at = (at + 1) % kPlaces) {
     Place& place = places_[at];
-    if (place.moment == moment && place.lastFrame >= frame - kKeptFrames) {
+    if (place.moment.Is(moment) & (place.lastFrame >= frame - kKeptFrames)) {
       place.lastFrame = frame;
       return place.pose;
     }

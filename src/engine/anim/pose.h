@@ -49,7 +49,10 @@ class PoseShelf {
     const SkeletonData::Animation* animation = nullptr;
     /// The time's bits: only the very same moment gives the very same pose.
     uint32_t time = 0;
-    bool operator==(const Moment&) const = default;
+    /// All parts are compared, without a branch for each: which part of another moment differs is anyone's guess.
+    bool Is(const Moment& other) const {
+      return (data == other.data) & (animation == other.animation) & (time == other.time);
+    }
   };
   struct Place {
     Moment moment;
