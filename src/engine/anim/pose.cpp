@@ -26,8 +26,10 @@ void BlendBack(const Pose& earlier, float weight, Pose& pose) {
   for (size_t i = 0; i < pose.bones.size(); ++i) {
     BonePose& bone = pose.bones[i];
     bone.position = Lerp(bone.position, earlier.bones[i].position, weight);
-    bone.rotation += std::remainder(earlier.bones[i].rotation - bone.rotation, 360.0f) * weight;
-    bone.turn = Turn(bone.rotation);
+    const float rotation = bone.rotation + std::remainder(earlier.bones[i].rotation - bone.rotation, 360.0f) * weight;
+    // Most bones stand alike in both poses, and keep their turn.
+    if (rotation != bone.rotation) bone.turn = Turn(rotation);
+    bone.rotation = rotation;
     bone.scale = Lerp(bone.scale, earlier.bones[i].scale, weight);
   }
   for (size_t i = 0; i < pose.slots.size(); ++i) pose.slots[i] = Lerp(pose.slots[i], earlier.slots[i], weight);

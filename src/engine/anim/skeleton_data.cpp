@@ -68,8 +68,10 @@ void FindMoments(SkeletonData::Animation& animation) {
   });
   std::ranges::sort(moments);
   moments.erase(std::ranges::unique(moments).begin(), moments.end());
+  moments.shrink_to_fit();
   eachList([&](auto& list) {
     if (list.keys.size() > std::numeric_limits<uint16_t>::max()) throw std::invalid_argument("too many keys");
+    list.reached.reserve(moments.size() + 1);
     list.reached.push_back(0);
     for (const float moment : moments) {
       const auto after = std::ranges::upper_bound(list.keys, moment, {}, [](const auto& key) { return key.time; });
