@@ -55,8 +55,7 @@ size_t PoseShelf::FirstPlace(const Moment& moment) {
   return hash % kPlaces;
 }
 
-std::shared_ptr<const PlacedPose> PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation,
-                                                  float time) {
+SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation, float time) {
   const int64_t frame = Time::Frame();
   const Moment moment{&data, animation, std::bit_cast<uint32_t>(time)};
   // It is looked for among a few places; failing that, it takes the one of them that was stood in longest ago.
@@ -71,13 +70,13 @@ std::shared_ptr<const PlacedPose> PoseShelf::Find(const SkeletonData& data, cons
   }
 
   // A pose that someone still stands in stays theirs, and the place gets a new one.
-  if (!oldest->pose || oldest->pose.use_count() > 1) oldest->pose = std::make_shared<PlacedPose>();
+  if (!oldest->pose || oldest->pose.IsShared()) oldest->pose = SharedPose::Make();
   oldest->moment = moment;
   oldest->lastFrame = frame;
   scratch_ = data.setUp;
   if (animation) ApplyAnimation(*animation, time, scratch_);
-  PlaceBones(data, scratch_, oldest->pose->bones);
-  oldest->pose->slots = scratch_.slots;
+  PlaceBones(data, scratch_, oldest->pose.Edit().bones);
+  oldest->pose.Edit().slots = scratch_.slots;
   return oldest->pose;
 }
 
