@@ -70,7 +70,8 @@ void FindMoments(SkeletonData::Animation& animation) {
   moments.erase(std::ranges::unique(moments).begin(), moments.end());
   moments.shrink_to_fit();
   eachList([&](auto& list) {
-    if (list.keys.size() > std::numeric_limits<uint16_t>::max()) throw std::invalid_argument("too many keys");
+    if (list.keys.size() > std::numeric_limits<uint16_t>::max())
+      throw std::invalid_argument("a list of keys may hold at most 65535");
     list.reached.reserve(moments.size() + 1);
     list.reached.push_back(0);
     for (const float moment : moments) {
