@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/pose.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/core/pool.h"
 #include "engine/platform/temporary_folder.h"
@@ -165,6 +166,38 @@ TEST_F(SkeletonTest, LaterSkinsReplaceEarlierOnes) {
   for (const auto& [skins, width] : cases) {
     body->SetSkins(skins);
     EXPECT_NEAR(body->Bounds().Size().x, width, 1e-4);
+  }
+}
+
+// The keys of all lists are found from where the time falls among the times of all of them, which the lists do not
+// share: each must still come to its own keys' values, at its keys, between them, and before and after them.
+TEST(PoseTest, EachListOfKeysComesToItsOwnValue) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.Path() / "arm.json") << R"({
+    "bones": [{"name": "arm"}, {"name": "hand", "parent": "arm"}],
+    "slots": [{"name": "glove", "bone": "hand"}],
+    "animations": {"wave": {
+      "bones": {"arm": {"rotate": [[0.25, 10], [0.25, 20], [1.25, 120]]},
+                "hand": {"move": [[0.5, 1, 2], [0.75, 3, 4]], "scale": [[0.1, 2, 3]]}},
+      "slots": {"glove": {"color": [[0, "#000000"], [2, "#ffffff"]]}}}}})";
+  const SkeletonData data = SkeletonData::Read(folder.Path(), "arm");
+  const struct {
+    float time, rotation;
+    Vec2 position;
+    float grey;
+  } cases[] = {{-1, 10, {1, 2}, 0},
+               {0.25f, 20, {1, 2}, 0.125f},
+               {0.625f, 57.5f, {2, 3}, 0.3125f},
+               {0.75f, 70, {3, 4}, 0.375f},
+               {3, 120, {3, 4}, 1}};
+  for (const auto& [time, rotation, position, grey] : cases) {
+    Pose pose = data.setUp;
+    ApplyAnimation(data.animations.at("wave"), time, pose);
+    EXPECT_EQ(pose.bones[0].rotation, rotation) << time;
+    EXPECT_EQ(pose.bones[0].turn, Turn(rotation)) << time;
+    EXPECT_EQ(pose.bones[1].position, position) << time;
+    EXPECT_EQ(pose.bones[1].scale, Vec2(2, 3)) << time;
+    EXPECT_EQ(pose.slots[0].g, grey) << time;
   }
 }
 

@@ -7,20 +7,29 @@
 namespace sf {
 
 void ApplyAnimation(const SkeletonData::Animation& animation, float time, Pose& pose) {
-  for (const SkeletonData::BoneKeys& keys : animation.bones) {
-    BonePose& bone = pose.bones[keys.bone];
-    if (!keys.rotate.empty()) bone.rotation += ValueAt(keys.rotate, time);
-    if (!keys.move.empty()) bone.position += ValueAt(keys.move, time);
-    if (!keys.scale.empty()) bone.scale *= ValueAt(keys.scale, time);
+  const size_t moment = Reached(animation.moments, time);
+  for (const auto& [index, keys, reached] : animation.rotations) {
+    BonePose& bone = pose.bones[index];
+    bone.rotation += ValueAt(keys, time, reached[moment]);
+    bone.turn = Turn(bone.rotation);
   }
-  for (const SkeletonData::SlotKeys& keys : animation.slots) pose.slots[keys.slot] = ValueAt(keys.color, time);
+  for (const auto& [bone, keys, reached] : animation.moves) {
+    pose.bones[bone].position += ValueAt(keys, time, reached[moment]);
+  }
+  for (const auto& [bone, keys, reached] : animation.scales) {
+    pose.bones[bone].scale *= ValueAt(keys, time, reached[moment]);
+  }
+  for (const auto& [slot, keys, reached] : animation.slots) pose.slots[slot] = ValueAt(keys, time, reached[moment]);
 }
 
 void BlendBack(const Pose& earlier, float weight, Pose& pose) {
   for (size_t i = 0; i < pose.bones.size(); ++i) {
     BonePose& bone = pose.bones[i];
     bone.position = Lerp(bone.position, earlier.bones[i].position, weight);
-    bone.rotation += std::remainder(earlier.bones[i].rotation - bone.rotation, 360.0f) * weight;
+    const float rotation = bone.rotation + std::remainder(earlier.bones[i].rotation - bone.rotation, 360.0f) * weight;
+    // Most bones stand alike in both poses, and keep their turn.
+    if (rotation != bone.rotation) bone.turn = Turn(rotation);
+    bone.rotation = rotation;
     bone.scale = Lerp(bone.scale, earlier.bones[i].scale, weight);
   }
   for (size_t i = 0; i < pose.slots.size(); ++i) pose.slots[i] = Lerp(pose.slots[i], earlier.slots[i], weight);
@@ -32,9 +41,8 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
   for (size_t i = 0; i < placed.size(); ++i) {
     const BonePose& bone = pose.bones[i];
     const SkeletonData::Bone& shape = data.bones[i];
-    const Vec2 turn = bone.rotation == shape.setUpRotation ? shape.setUpTurn : Turn(bone.rotation);
     placed[i] = (shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent]) *
-                Transform::Turned(bone.position, turn, bone.scale);
+                Transform::Turned(bone.position, bone.turn, bone.scale);
   }
 }
 
@@ -47,15 +55,14 @@ size_t PoseShelf::FirstPlace(const Moment& moment) {
   return hash % kPlaces;
 }
 
-std::shared_ptr<const PlacedPose> PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation,
-                                                  float time) {
+SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation, float time) {
   const int64_t frame = Time::Frame();
   const Moment moment{&data, animation, std::bit_cast<uint32_t>(time)};
   // It is looked for among a few places; failing that, it takes the one of them that was stood in longest ago.
   Place* oldest = nullptr;
   for (size_t step = 0, at = FirstPlace(moment); step < kReach; ++step, at = (at + 1) % kPlaces) {
     Place& place = places_[at];
-    if (place.moment == moment && place.lastFrame >= frame - kKeptFrames) {
+    if (place.moment.Is(moment) & (place.lastFrame >= frame - kKeptFrames)) {
       place.lastFrame = frame;
       return place.pose;
     }
@@ -63,13 +70,13 @@ std::shared_ptr<const PlacedPose> PoseShelf::Find(const SkeletonData& data, cons
   }
 
   // A pose that someone still stands in stays theirs, and the place gets a new one.
-  if (!oldest->pose || oldest->pose.use_count() > 1) oldest->pose = std::make_shared<PlacedPose>();
+  if (!oldest->pose || oldest->pose.IsShared()) oldest->pose = SharedPose::Make();
   oldest->moment = moment;
   oldest->lastFrame = frame;
   scratch_ = data.setUp;
   if (animation) ApplyAnimation(*animation, time, scratch_);
-  PlaceBones(data, scratch_, oldest->pose->bones);
-  oldest->pose->slots = scratch_.slots;
+  PlaceBones(data, scratch_, oldest->pose.Edit().bones);
+  oldest->pose.Edit().slots = scratch_.slots;
   return oldest->pose;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <limits>
-#include <memory>
+#include <utility>
 
 #include "engine/anim/skeleton_data.h"
 
@@ -22,6 +22,44 @@ struct PlacedPose {
   std::vector<Color> slots;
 };
 
+/// A placed pose that the skeletons standing in it and the shelf hold together; it goes with the last of them. They are
+/// all on one thread, so the count of holders is a plain number, where a shared_ptr would make each copy an atomic
+/// operation.
+class SharedPose {
+ public:
+  static SharedPose Make() {
+    SharedPose made;
+    made.held_ = new Held;
+    return made;
+  }
+  SharedPose() = default;
+  SharedPose(const SharedPose& other) : held_(other.held_) {
+    if (held_) ++held_->holders;
+  }
+  SharedPose(SharedPose&& other) noexcept : held_(std::exchange(other.held_, nullptr)) {}
+  SharedPose& operator=(SharedPose other) noexcept {
+    std::swap(held_, other.held_);
+    return *this;
+  }
+  ~SharedPose() {
+    if (held_ && --held_->holders == 0) delete held_;
+  }
+
+  const PlacedPose& operator*() const { return held_->pose; }
+  const PlacedPose* operator->() const { return &held_->pose; }
+  /// For the one that works the pose out, while nobody else holds it.
+  PlacedPose& Edit() const { return held_->pose; }
+  explicit operator bool() const { return held_; }
+  bool IsShared() const { return held_->holders > 1; }
+
+ private:
+  struct Held {
+    PlacedPose pose;
+    int holders = 1;
+  };
+  Held* held_ = nullptr;
+};
+
 /// The poses that skeletons stood in lately, by figure, animation and moment. A crowd of one kind that walks or fights
 /// in step stands in a few poses, and each is worked out once for all of them. The shelf has a fixed number of places,
 /// and a pose that nobody stood in for a while gives its place up to the next.
@@ -30,8 +68,7 @@ class PoseShelf {
   PoseShelf() : places_(kPlaces) {}
 
   /// `data` at `time` into `animation`, or in its set-up pose without one.
-  std::shared_ptr<const PlacedPose> Find(const SkeletonData& data, const SkeletonData::Animation* animation,
-                                         float time);
+  SharedPose Find(const SkeletonData& data, const SkeletonData::Animation* animation, float time);
   /// Room to work out a pose that is not kept.
   Pose& Scratch() { return scratch_; }
 
@@ -49,12 +86,15 @@ class PoseShelf {
     const SkeletonData::Animation* animation = nullptr;
     /// The time's bits: only the very same moment gives the very same pose.
     uint32_t time = 0;
-    bool operator==(const Moment&) const = default;
+    /// All parts are compared, without a branch for each: which part of another moment differs is anyone's guess.
+    bool Is(const Moment& other) const {
+      return (data == other.data) & (animation == other.animation) & (time == other.time);
+    }
   };
   struct Place {
     Moment moment;
     int64_t lastFrame = std::numeric_limits<int64_t>::min() / 2;
-    std::shared_ptr<PlacedPose> pose;
+    SharedPose pose;
   };
 
   static size_t FirstPlace(const Moment& moment);

@@ -48,11 +48,11 @@ struct Skeleton::State {
       placed = shelf.Find(*data, track.animation, TrackTime());
       return;
     }
-    if (!fading) fading = std::make_shared<PlacedPose>();
+    if (!fading) fading = SharedPose::Make();
     Pose& pose = shelf.Scratch();
     PoseNow(pose);
-    fading->slots = pose.slots;
-    PlaceBones(*data, pose, fading->bones);
+    fading.Edit().slots = pose.slots;
+    PlaceBones(*data, pose, fading.Edit().bones);
     placed = fading;
   }
 
@@ -90,9 +90,9 @@ struct Skeleton::State {
   float fadeLeft = 0;
 
   bool posed = false;
-  std::shared_ptr<const PlacedPose> placed;
+  SharedPose placed;
   /// Its own pose while it fades from one animation into the next, kept for the next fade.
-  std::shared_ptr<PlacedPose> fading;
+  SharedPose fading;
 };
 
 Skeleton::Skeleton(std::string_view data) : state_(std::make_unique<State>()) { SetData(data); }
@@ -188,7 +188,7 @@ void Skeleton::SetTrackTime(float seconds) {
 
 void Skeleton::OnDisable() {
   state_->seen = state_->posed = false;
-  state_->placed.reset();
+  state_->placed = {};
   state_->fadeLeft = 0;
 }
 

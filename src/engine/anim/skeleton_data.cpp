@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/render/asset_json.h"
@@ -53,6 +54,33 @@ std::vector<Keyframe<T>> ReadKeys(const Json& list) {
   return keys;
 }
 
+/// Gathers the times of all of an animation's keys, and works out for each list of keys how far each time reaches.
+void FindMoments(SkeletonData::Animation& animation) {
+  const auto eachList = [&animation](const auto& visit) {
+    for (auto& keys : animation.rotations) visit(keys);
+    for (auto& keys : animation.moves) visit(keys);
+    for (auto& keys : animation.scales) visit(keys);
+    for (auto& keys : animation.slots) visit(keys);
+  };
+  std::vector<float>& moments = animation.moments;
+  eachList([&](const auto& list) {
+    for (const auto& key : list.keys) moments.push_back(key.time);
+  });
+  std::ranges::sort(moments);
+  moments.erase(std::ranges::unique(moments).begin(), moments.end());
+  moments.shrink_to_fit();
+  eachList([&](auto& list) {
+    if (list.keys.size() > std::numeric_limits<uint16_t>::max())
+      throw std::invalid_argument("a list of keys may hold at most 65535");
+    list.reached.reserve(moments.size() + 1);
+    list.reached.push_back(0);
+    for (const float moment : moments) {
+      const auto after = std::ranges::upper_bound(list.keys, moment, {}, [](const auto& key) { return key.time; });
+      list.reached.push_back(after - list.keys.begin());
+    }
+  });
+}
+
 /// Gathers a file and those that it includes into one SkeletonData.
 class SkeletonReader {
  public:
@@ -79,10 +107,9 @@ class SkeletonReader {
  private:
   void ReadBone(const Json& json) {
     const int parent = json.contains("parent") ? Require(data.bones, "bone", json.at("parent")) : SkeletonData::kNone;
-    data.setUp.bones.push_back(ReadPlacement(json));
-    const float rotation = data.setUp.bones.back().rotation;
-    data.bones.push_back(
-        {.name = json.at("name"), .parent = parent, .setUpRotation = rotation, .setUpTurn = Turn(rotation)});
+    BonePose& setUp = data.setUp.bones.emplace_back(ReadPlacement(json));
+    setUp.turn = Turn(setUp.rotation);
+    data.bones.push_back({.name = json.at("name"), .parent = parent});
   }
 
   void ReadSlot(const Json& json) {
@@ -109,16 +136,18 @@ class SkeletonReader {
   SkeletonData::Animation ReadAnimation(const Json& json) const {
     SkeletonData::Animation animation;
     float end = 0;
+    const auto add = [&end](int index, auto keys, auto& list) {
+      end = std::max(end, EndOf(keys));
+      if (!keys.empty()) list.push_back({index, std::move(keys)});
+    };
     for (const auto& [bone, keys] : Member(json, "bones").items()) {
-      animation.bones.push_back({Require(data.bones, "bone", bone), ReadKeys<float>(Member(keys, "rotate")),
-                                 ReadKeys<Vec2>(Member(keys, "move")), ReadKeys<Vec2>(Member(keys, "scale"))});
-      const SkeletonData::BoneKeys& added = animation.bones.back();
-      end = std::max({end, EndOf(added.rotate), EndOf(added.move), EndOf(added.scale)});
+      const int index = Require(data.bones, "bone", bone);
+      add(index, ReadKeys<float>(Member(keys, "rotate")), animation.rotations);
+      add(index, ReadKeys<Vec2>(Member(keys, "move")), animation.moves);
+      add(index, ReadKeys<Vec2>(Member(keys, "scale")), animation.scales);
     }
     for (const auto& [slot, keys] : Member(json, "slots").items()) {
-      SkeletonData::SlotKeys added{Require(data.slots, "slot", slot), ReadKeys<Color>(Member(keys, "color"))};
-      end = std::max(end, EndOf(added.color));
-      if (!added.color.empty()) animation.slots.push_back(std::move(added));
+      add(Require(data.slots, "slot", slot), ReadKeys<Color>(Member(keys, "color")), animation.slots);
     }
     for (const Json& event : Member(json, "events")) {
       animation.events.push_back({event.at(0), event.at(1)});
@@ -129,6 +158,7 @@ class SkeletonReader {
     animation.duration = json.value("duration", end);
     if (animation.duration < 0) throw std::invalid_argument("a duration cannot be negative");
     for (SkeletonData::Event& event : animation.events) event.time = std::min(event.time, animation.duration);
+    FindMoments(animation);
     return animation;
   }
 
@@ -142,9 +172,11 @@ void MeasureReach(SkeletonData& data) {
   std::vector<float> moves(data.bones.size(), 0);
   std::vector<float> scales(data.bones.size(), 1);
   for (const auto& [name, animation] : data.animations) {
-    for (const SkeletonData::BoneKeys& keys : animation.bones) {
-      for (const auto& key : keys.move) moves[keys.bone] = std::max(moves[keys.bone], glm::length(key.value));
-      for (const auto& key : keys.scale) scales[keys.bone] = std::max(scales[keys.bone], LargerPart(key.value));
+    for (const auto& [bone, keys, reached] : animation.moves) {
+      for (const auto& key : keys) moves[bone] = std::max(moves[bone], glm::length(key.value));
+    }
+    for (const auto& [bone, keys, reached] : animation.scales) {
+      for (const auto& key : keys) scales[bone] = std::max(scales[bone], LargerPart(key.value));
     }
   }
   for (size_t i = 0; i < data.bones.size(); ++i) {

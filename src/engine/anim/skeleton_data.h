@@ -14,6 +14,8 @@ struct BonePose {
   Vec2 position;
   float rotation = 0;
   Vec2 scale{1, 1};
+  /// The Turn of the rotation, worked out where the rotation changes: most poses leave some bones as they were set up.
+  Vec2 turn{1, 0};
 };
 
 /// How all bones stand and all slots are coloured at one moment.
@@ -34,9 +36,6 @@ struct SkeletonData {
     /// The most that any animation takes it from the figure's origin, and enlarges what it carries.
     float reach = 0;
     float stretch = 1;
-    /// The set-up pose's rotation, and its Turn worked out once: most poses leave some bones turned so.
-    float setUpRotation = 0;
-    Vec2 setUpTurn{1, 0};
   };
   struct Slot {
     std::string name;
@@ -55,15 +54,14 @@ struct SkeletonData {
     std::vector<Attachment> attachments;
     Color wash;
   };
-  struct BoneKeys {
-    int bone;
-    std::vector<Keyframe<float>> rotate;
-    std::vector<Keyframe<Vec2>> move;
-    std::vector<Keyframe<Vec2>> scale;
-  };
-  struct SlotKeys {
-    int slot;
-    std::vector<Keyframe<Color>> color;
+  /// The keys of one of a bone's or a slot's values, never empty.
+  template <class T>
+  struct Keys {
+    /// The bone's or the slot's.
+    int index;
+    std::vector<Keyframe<T>> keys;
+    /// How many of the keys stand at or before each of the animation's moments, after none of them at first.
+    std::vector<uint16_t> reached;
   };
   struct Event {
     float time;
@@ -71,8 +69,14 @@ struct SkeletonData {
   };
   struct Animation {
     float duration = 0;
-    std::vector<BoneKeys> bones;
-    std::vector<SlotKeys> slots;
+    /// Each time at which one of its keys stands, in order. A pose finds where its time falls among them once, and
+    /// each list of keys knows from there which of its keys lead to that time.
+    std::vector<float> moments;
+    /// By what they key, so that posing runs through each list without asking which keys a bone has.
+    std::vector<Keys<float>> rotations;
+    std::vector<Keys<Vec2>> moves;
+    std::vector<Keys<Vec2>> scales;
+    std::vector<Keys<Color>> slots;
     std::vector<Event> events;
   };
 
