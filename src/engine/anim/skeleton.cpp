@@ -271,22 +271,14 @@ void Skeleton::Draw(Painter& painter) const {
   const PlacedPose& pose = *state.placed;
   // Picked by the part's flag without a branch, which would be guessed wrong at every other part.
   const Color shades[] = {color, color * tint};
-  // The parts go to the painter a few dozen at a time, which spares it a call for each. Their room is left unmade,
-  // each part being made in it as it is found.
-  constexpr size_t kRoom = 32;
-  union Room {
-    Room() {}
-    SpriteDraw sprites[kRoom];
-  } room;
-  size_t count = 0;
+  // A figure has a few dozen parts.
+  SpriteRoom<32> room(painter);
   for (const Outfit::Part& part : state.outfit->parts) {
     const Color shade = pose.slots[part.slot] * part.color * shades[part.tinted];
     if (shade.a <= 0 || !part.image) continue;
-    new (&room.sprites[count++])
-        SpriteDraw{part.image.Data(), pose.bones[part.bone] * part.placement, shade, part.blend, &part.known};
-    if (count == kRoom) painter.DrawSprites({room.sprites, std::exchange(count, 0)});
+    room.Add(part.image.Data(), pose.bones[part.bone] * part.placement, shade, part.blend, &part.known);
   }
-  painter.DrawSprites({room.sprites, count});
+  room.HandOn();
 }
 
 Transform BoneFollower::LocalTransform() const {

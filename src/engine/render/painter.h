@@ -77,4 +77,33 @@ class Painter {
   Batcher& batcher_;
 };
 
+/// Gathers sprites for Painter::DrawSprites and hands them on `N` at a time, which spares the painter a call for each.
+/// Its room is left unmade, each sprite being made in it as it is added.
+template <size_t N>
+class SpriteRoom {
+ public:
+  explicit SpriteRoom(Painter& painter) : painter_(painter) {}
+
+  /// The parts of a SpriteDraw.
+  template <class... Parts>
+  void Add(Parts&&... parts) {
+    new (&sprites_[count_++]) SpriteDraw{std::forward<Parts>(parts)...};
+    if (count_ == N) HandOn();
+  }
+  /// Hands on what was added since the last time; called once more after the last sprite.
+  void HandOn();
+
+ private:
+  Painter& painter_;
+  union {
+    SpriteDraw sprites_[N];
+  };
+  size_t count_ = 0;
+};
+
+template <size_t N>
+void SpriteRoom<N>::HandOn() {
+  if (count_ > 0) painter_.DrawSprites({sprites_, std::exchange(count_, 0)});
+}
+
 }  // namespace sf

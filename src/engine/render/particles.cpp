@@ -165,15 +165,8 @@ void Particles::Draw(Painter& painter) const {
   // Many an effect has nothing to show at a time, or only particles that move with it: the way back from the world is
   // worked out when a particle first needs it.
   std::optional<Transform> fromWorld;
-  // The particles go to the painter up to sixteen at a time, which spares it a call for each: most effects have fewer,
-  // and the batcher makes room for all that it is handed at once. Their room is left unmade, each particle being made
-  // in it as it is reached.
-  constexpr size_t kRoom = 16;
-  union Room {
-    Room() {}
-    SpriteDraw sprites[kRoom];
-  } room;
-  size_t count = 0;
+  // Most effects have fewer than sixteen particles, and the batcher makes room for all that it is handed at once.
+  SpriteRoom<16> room(painter);
   for (const Stream& stream : state_->streams) {
     if (stream.particles.empty()) continue;
     const Emitter& emitter = *stream.emitter;
@@ -184,13 +177,11 @@ void Particles::Draw(Painter& painter) const {
       const float size = particle.size * Along(emitter.sizeOverLife, share) / kPixelsPerUnit;
       const float degrees = particle.rotation + (emitter.align ? AngleOf(particle.velocity) : 0);
       const Transform placement = Transform::From(particle.position, degrees, Vec2(size));
-      new (&room.sprites[count++])
-          SpriteDraw{particle.image.Data(), emitter.local ? placement : *fromWorld * particle.birthplace * placement,
-                     Along(emitter.colors, share) * color, emitter.blend, &particle.known};
-      if (count == kRoom) painter.DrawSprites({room.sprites, std::exchange(count, 0)});
+      room.Add(particle.image.Data(), emitter.local ? placement : *fromWorld * particle.birthplace * placement,
+               Along(emitter.colors, share) * color, emitter.blend, &particle.known);
     }
   }
-  if (count > 0) painter.DrawSprites({room.sprites, count});
+  room.HandOn();
 }
 
 }  // namespace sf
