@@ -1,5 +1,7 @@
 #include "engine/anim/skeleton.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/anim/animator.h"
@@ -198,6 +200,30 @@ TEST(PoseTest, EachListOfKeysComesToItsOwnValue) {
     EXPECT_EQ(pose.bones[1].position, position) << time;
     EXPECT_EQ(pose.bones[1].scale, Vec2(2, 3)) << time;
     EXPECT_EQ(pose.slots[0].g, grey) << time;
+  }
+}
+
+// Where a list has more keys than a byte can count, the counts of all lists of the animation are wider.
+TEST(PoseTest, AListOfHundredsOfKeysComesToItsValues) {
+  const TemporaryFolder folder;
+  std::string sweep;
+  for (int key = 0; key <= 300; ++key) sweep += fmt::format("{}[{}, {}]", key > 0 ? ", " : "", key / 100.0, key);
+  std::ofstream(folder.Path() / "arm.json") << fmt::format(R"({{
+    "bones": [{{"name": "arm"}}, {{"name": "hand", "parent": "arm"}}],
+    "animations": {{"sweep": {{"bones": {{"arm": {{"rotate": [{}]}},
+                                         "hand": {{"move": [[1, 0, 0], [2, 10, 20]]}}}}}}}}}})",
+                                                           sweep);
+  const SkeletonData data = SkeletonData::Read(folder.Path(), "arm");
+  const struct {
+    float time, rotation;
+    Vec2 position;
+  } cases[] = {
+      {-1, 0, {0, 0}}, {0.5f, 50, {0, 0}}, {1.5f, 150, {5, 10}}, {2.555f, 255.5f, {10, 20}}, {4, 300, {10, 20}}};
+  for (const auto& [time, rotation, position] : cases) {
+    Pose pose = data.setUp;
+    ApplyAnimation(data.animations.at("sweep"), time, pose);
+    EXPECT_NEAR(pose.bones[0].rotation, rotation, 1e-3f) << time;
+    EXPECT_EQ(pose.bones[1].position, position) << time;
   }
 }
 

@@ -6,20 +6,26 @@
 
 namespace sf {
 
-void ApplyAnimation(const SkeletonData::Animation& animation, float time, Pose& pose) {
-  const size_t moment = Reached(animation.moments, time);
-  for (const auto& [index, keys, reached] : animation.rotations) {
+namespace {
+
+/// `reached` is the row of the moment that the time falls after.
+template <class Count>
+void ApplyKeys(const SkeletonData::Animation& animation, float time, const Count* reached, Pose& pose) {
+  for (const auto& [index, keys] : animation.rotations) {
     BonePose& bone = pose.bones[index];
-    bone.rotation += ValueAt(keys, time, reached[moment]);
+    bone.rotation += ValueAt(keys, time, *reached++);
     bone.turn = Turn(bone.rotation);
   }
-  for (const auto& [bone, keys, reached] : animation.moves) {
-    pose.bones[bone].position += ValueAt(keys, time, reached[moment]);
-  }
-  for (const auto& [bone, keys, reached] : animation.scales) {
-    pose.bones[bone].scale *= ValueAt(keys, time, reached[moment]);
-  }
-  for (const auto& [slot, keys, reached] : animation.slots) pose.slots[slot] = ValueAt(keys, time, reached[moment]);
+  for (const auto& [bone, keys] : animation.moves) pose.bones[bone].position += ValueAt(keys, time, *reached++);
+  for (const auto& [bone, keys] : animation.scales) pose.bones[bone].scale *= ValueAt(keys, time, *reached++);
+  for (const auto& [slot, keys] : animation.slots) pose.slots[slot] = ValueAt(keys, time, *reached++);
+}
+
+}  // namespace
+
+void ApplyAnimation(const SkeletonData::Animation& animation, float time, Pose& pose) {
+  const size_t row = Reached(animation.moments, time) * animation.Lists();
+  std::visit([&](const auto& reached) { ApplyKeys(animation, time, reached.data() + row, pose); }, animation.reached);
 }
 
 void BlendBack(const Pose& earlier, float weight, Pose& pose) {

@@ -54,6 +54,16 @@ std::vector<Keyframe<T>> ReadKeys(const Json& list) {
   return keys;
 }
 
+/// How many of `list`'s keys stand at or before each of `moments`, into every `stride`th place of `counts`.
+template <class Count>
+void CountReached(const auto& list, const std::vector<float>& moments, Count* counts, size_t stride) {
+  for (const float moment : moments) {
+    const auto after = std::ranges::upper_bound(list.keys, moment, {}, [](const auto& key) { return key.time; });
+    *counts = static_cast<Count>(after - list.keys.begin());
+    counts += stride;
+  }
+}
+
 /// Gathers the times of all of an animation's keys, and works out for each list of keys how far each time reaches.
 void FindMoments(SkeletonData::Animation& animation) {
   const auto eachList = [&animation](const auto& visit) {
@@ -63,22 +73,28 @@ void FindMoments(SkeletonData::Animation& animation) {
     for (auto& keys : animation.slots) visit(keys);
   };
   std::vector<float>& moments = animation.moments;
-  eachList([&](const auto& list) {
+  size_t mostKeys = 0;
+  eachList([&](auto& list) {
+    if (list.keys.size() > std::numeric_limits<uint16_t>::max())
+      throw std::invalid_argument("a list of keys may hold at most 65535");
+    // Kept for as long as the figure is, and read in every frame.
+    list.keys.shrink_to_fit();
     for (const auto& key : list.keys) moments.push_back(key.time);
+    mostKeys = std::max(mostKeys, list.keys.size());
   });
   std::ranges::sort(moments);
   moments.erase(std::ranges::unique(moments).begin(), moments.end());
   moments.shrink_to_fit();
-  eachList([&](auto& list) {
-    if (list.keys.size() > std::numeric_limits<uint16_t>::max())
-      throw std::invalid_argument("a list of keys may hold at most 65535");
-    list.reached.reserve(moments.size() + 1);
-    list.reached.push_back(0);
-    for (const float moment : moments) {
-      const auto after = std::ranges::upper_bound(list.keys, moment, {}, [](const auto& key) { return key.time; });
-      list.reached.push_back(after - list.keys.begin());
-    }
-  });
+
+  if (mostKeys > std::numeric_limits<uint8_t>::max()) animation.reached = std::vector<uint16_t>();
+  std::visit(
+      [&](auto& reached) {
+        const size_t lists = animation.Lists();
+        reached.assign((moments.size() + 1) * lists, 0);
+        size_t place = 0;
+        eachList([&](const auto& list) { CountReached(list, moments, &reached[lists + place++], lists); });
+      },
+      animation.reached);
 }
 
 /// Gathers a file and those that it includes into one SkeletonData.
@@ -172,10 +188,10 @@ void MeasureReach(SkeletonData& data) {
   std::vector<float> moves(data.bones.size(), 0);
   std::vector<float> scales(data.bones.size(), 1);
   for (const auto& [name, animation] : data.animations) {
-    for (const auto& [bone, keys, reached] : animation.moves) {
+    for (const auto& [bone, keys] : animation.moves) {
       for (const auto& key : keys) moves[bone] = std::max(moves[bone], glm::length(key.value));
     }
-    for (const auto& [bone, keys, reached] : animation.scales) {
+    for (const auto& [bone, keys] : animation.scales) {
       for (const auto& key : keys) scales[bone] = std::max(scales[bone], LargerPart(key.value));
     }
   }

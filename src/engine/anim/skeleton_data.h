@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <variant>
 
 #include "engine/anim/keyframe.h"
 #include "engine/render/painter.h"
@@ -60,8 +61,6 @@ struct SkeletonData {
     /// The bone's or the slot's.
     int index;
     std::vector<Keyframe<T>> keys;
-    /// How many of the keys stand at or before each of the animation's moments, after none of them at first.
-    std::vector<uint16_t> reached;
   };
   struct Event {
     float time;
@@ -77,7 +76,13 @@ struct SkeletonData {
     std::vector<Keys<Vec2>> moves;
     std::vector<Keys<Vec2>> scales;
     std::vector<Keys<Color>> slots;
+    /// How many of each list's keys stand at or before a moment: a row for no moment yet and one for each moment, with
+    /// a place in each for every list, in the order above. A pose reads one row, from one end to the other. The counts
+    /// take a byte each unless a list has more keys than a byte can count.
+    std::variant<std::vector<uint8_t>, std::vector<uint16_t>> reached;
     std::vector<Event> events;
+
+    size_t Lists() const { return rotations.size() + moves.size() + scales.size() + slots.size(); }
   };
 
   static SkeletonData Load(const std::string& name);
