@@ -56,6 +56,10 @@ TEST_F(DrawingTest, OrdersAndBlendsInOneCallAndSkipsWhatIsOffScreen) {
   AddTile(1, red);
   AddTile(1, blue)->blend = Blend::Additive;
   AddTile(2, red)->fill = 0.5f;
+  // The same shade, drawn alike and then added.
+  const Color grey = Color::Hex(0x808080);
+  AddTile(3, grey);
+  AddTile(3, grey)->blend = Blend::Additive;
   AddTile(9, red);
 
   const Bitmap shot = Shoot();
@@ -63,8 +67,9 @@ TEST_F(DrawingTest, OrdersAndBlendsInOneCallAndSkipsWhatIsOffScreen) {
   EXPECT_EQ(shot.At(49, 16), Bitmap::Pixel(255, 0, 255, 255));
   EXPECT_EQ(shot.At(75, 16), Bitmap::Pixel(255, 0, 0, 255));
   EXPECT_EQ(shot.At(90, 16), Bitmap::Pixel(0, 0, 0, 255));
+  EXPECT_EQ(shot.At(115, 16), Bitmap::Pixel(255, 255, 255, 255));
   EXPECT_EQ(Service<FrameCounters>().drawCalls, 1);
-  EXPECT_EQ(Service<FrameCounters>().triangles, 10);
+  EXPECT_EQ(Service<FrameCounters>().triangles, 14);
   EXPECT_EQ(Pick<Sprite>(Camera::Instance()->ScreenToWorld({16, 16})), front);
 }
 

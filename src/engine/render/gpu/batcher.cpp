@@ -47,30 +47,31 @@ void Batcher::PopClip() {
   if (indexCount_ + indices > indices_.size()) indices_.resize(2 * (indexCount_ + indices));
 }
 
-[[gnu::always_inline]] inline int Batcher::Join(SDL_Texture* texture, Blend blend, const Rect& clip) {
-  const bool additive = blend == Blend::Additive && !premultiplied_;
+[[gnu::always_inline]] inline void Batcher::Join(SDL_Texture* texture, bool additive, const Rect& clip) {
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
   if (!last || last->texture != texture || last->additive != additive || last->clip.min != clip.min ||
       last->clip.max != clip.max) {
     batches_.push_back({texture, clip, additive, vertexCount_, indexCount_});
   }
-  return static_cast<int>(vertexCount_ - batches_.back().firstVertex);
+}
+
+[[gnu::always_inline]] inline bool Batcher::IsAdditive(Blend blend) const {
+  return blend == Blend::Additive && !premultiplied_;
 }
 
 [[gnu::always_inline]] inline SDL_Color Batcher::Pack(Color color, Blend blend) {
+  if (color == packed_.color && blend == packed_.blend) return packed_.packed;
   const float alpha = Clamp01(color.a) * 255;
   const float strength = premultiplied_ ? alpha : 255;
   const auto byte = [strength](float part) { return static_cast<uint8_t>(Clamp01(part) * strength + 0.5f); };
   // A premultiplied colour that covers nothing is simply added to what lies below.
   const float cover = premultiplied_ && blend == Blend::Additive ? 0 : alpha;
-  return {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)};
+  packed_ = {color, blend, {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)}};
+  return packed_.packed;
 }
 
-[[gnu::always_inline]] inline void Batcher::WriteQuad(const Region& region, const Transform& quad, SDL_Color packed,
-                                                      Blend blend, const Rect& clip) {
-  const int first = Join(region.texture, blend, clip);
-  const Rect& uv = region.uv;
-
+[[gnu::always_inline]] inline void Batcher::WriteQuad(const Rect& uv, const Transform& quad, SDL_Color packed,
+                                                      int first) {
   SDL_Vertex* corner = &vertices_[vertexCount_];
   corner[0] = {ToSdl(quad.origin), packed, {uv.min.x, uv.min.y}};
   corner[1] = {ToSdl(quad.origin + quad.xAxis), packed, {uv.max.x, uv.min.y}};
@@ -91,7 +92,8 @@ void Batcher::PopClip() {
 void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
   if (!region.texture) return;
   MakeRoom(4, 6);
-  WriteQuad(region, quad, Pack(color, blend), blend, Clip());
+  Join(region.texture, IsAdditive(blend), Clip());
+  WriteQuad(region.uv, quad, Pack(color, blend), static_cast<int>(vertexCount_ - batches_.back().firstVertex));
 }
 
 void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
@@ -99,9 +101,10 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
   const Rect clip = Clip();
   if (!clip.Overlaps(clip)) return;
   MakeRoom(4 * sprites.size(), 6 * sprites.size());
-  // Most of a figure's parts are of one shade, so the colour that was packed last is kept.
-  const SpriteDraw* packedFor = nullptr;
-  SDL_Color packed{};
+  // The batch that the last sprite went into goes on for as long as the texture and the blend do.
+  SDL_Texture* texture = nullptr;
+  bool additive = false;
+  size_t batchStart = 0;
   for (const SpriteDraw& sprite : sprites) {
     if (sprite.color.a * alpha <= 0) continue;
     const ImageData& image = *sprite.image;
@@ -111,11 +114,14 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
     if (!Reaches(quad, clip)) continue;
     const Region region = rasters_.Find(image, RasterCache::ScaleSquared(space), *sprite.known);
     if (!region.texture) continue;
-    if (!packedFor || sprite.color != packedFor->color || sprite.blend != packedFor->blend) {
-      packed = Pack(sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend);
-      packedFor = &sprite;
+    if (region.texture != texture || IsAdditive(sprite.blend) != additive) {
+      texture = region.texture;
+      additive = IsAdditive(sprite.blend);
+      Join(texture, additive, clip);
+      batchStart = batches_.back().firstVertex;
     }
-    WriteQuad(region, quad, packed, sprite.blend, clip);
+    WriteQuad(region.uv, quad, Pack(sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend),
+              static_cast<int>(vertexCount_ - batchStart));
   }
 }
 
@@ -123,7 +129,8 @@ void Batcher::AddMesh(const Region& region, const Transform& transform, std::spa
                       std::span<const int> indices, float alpha, Blend blend) {
   if (!region.texture) return;
   MakeRoom(vertices.size(), indices.size());
-  const int first = Join(region.texture, blend, Clip());
+  Join(region.texture, IsAdditive(blend), Clip());
+  const int first = static_cast<int>(vertexCount_ - batches_.back().firstVertex);
   for (const MeshVertex& vertex : vertices) {
     const Vec2 uv = region.uv.min + region.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f);
     const Color color = vertex.color.WithAlpha(vertex.color.a * alpha);

@@ -53,12 +53,14 @@ class Batcher {
   };
 
   void MakeRoom(size_t vertices, size_t indices);
-  /// Goes on with the last batch if it draws alike, else starts a new one. Gives the index that the next vertex has in
-  /// its batch.
-  int Join(SDL_Texture* texture, Blend blend, const Rect& clip);
+  /// Goes on with the last batch if it draws alike, else starts a new one.
+  void Join(SDL_Texture* texture, bool additive, const Rect& clip);
+  /// Whether the blend needs a batch of its own.
+  bool IsAdditive(Blend blend) const;
+  /// Kept for the next quads, which mostly share the colour.
   SDL_Color Pack(Color color, Blend blend);
-  /// Into room that was made already, within `clip`.
-  void WriteQuad(const Region& region, const Transform& quad, SDL_Color packed, Blend blend, const Rect& clip);
+  /// Into room that was made already, with its first corner at `first` in its batch.
+  void WriteQuad(const Rect& uv, const Transform& quad, SDL_Color packed, int first);
 
   SDL_Renderer* renderer_;
   RasterCache rasters_;
@@ -70,6 +72,12 @@ class Batcher {
   std::vector<int> indices_;
   size_t vertexCount_ = 0;
   size_t indexCount_ = 0;
+  /// The colour that was packed last, and how.
+  struct {
+    Color color{std::numeric_limits<float>::quiet_NaN()};
+    Blend blend = Blend::Normal;
+    SDL_Color packed{};
+  } packed_;
   DrawList drawList_;
 };
 
