@@ -70,30 +70,39 @@ void Batcher::PopClip() {
   return packed_.packed;
 }
 
-[[gnu::always_inline]] inline void Batcher::WriteQuad(const Rect& uv, const Transform& quad, SDL_Color packed,
-                                                      int first) {
-  SDL_Vertex* corner = &vertices_[vertexCount_];
+namespace {
+
+/// A quad's corners and its two triangles, at `corner` and `index`, which go on past them. `first` is the index of the
+/// first corner in its batch.
+[[gnu::always_inline]] inline void WriteQuad(SDL_Vertex*& corner, int*& index, const Rect& uv, const Transform& quad,
+                                             SDL_Color packed, int first) {
   corner[0] = {ToSdl(quad.origin), packed, {uv.min.x, uv.min.y}};
   corner[1] = {ToSdl(quad.origin + quad.xAxis), packed, {uv.max.x, uv.min.y}};
   corner[2] = {ToSdl(quad.origin + quad.xAxis + quad.yAxis), packed, {uv.max.x, uv.max.y}};
   corner[3] = {ToSdl(quad.origin + quad.yAxis), packed, {uv.min.x, uv.max.y}};
   // One by one: copied from an array on the stack, pairs of them would be read back before they were written out.
-  int* index = &indices_[indexCount_];
   index[0] = first;
   index[1] = first + 1;
   index[2] = first + 2;
   index[3] = first;
   index[4] = first + 2;
   index[5] = first + 3;
-  vertexCount_ += 4;
-  indexCount_ += 6;
+  corner += 4;
+  index += 6;
 }
+
+}  // namespace
 
 void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
   if (!region.texture) return;
   MakeRoom(4, 6);
   Join(region.texture, IsAdditive(blend), Clip());
-  WriteQuad(region.uv, quad, Pack(color, blend), static_cast<int>(vertexCount_ - batches_.back().firstVertex));
+  SDL_Vertex* corner = &vertices_[vertexCount_];
+  int* index = &indices_[indexCount_];
+  WriteQuad(corner, index, region.uv, quad, Pack(color, blend),
+            static_cast<int>(vertexCount_ - batches_.back().firstVertex));
+  vertexCount_ += 4;
+  indexCount_ += 6;
 }
 
 void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
@@ -101,10 +110,20 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
   const Rect clip = Clip();
   if (!clip.Overlaps(clip)) return;
   MakeRoom(4 * sprites.size(), 6 * sprites.size());
+  // Written through these, which the compiler keeps at hand: the colours' bytes might be anything, so that it would
+  // read the batcher's counts again after every corner.
+  SDL_Vertex* const corners = vertices_.data();
+  SDL_Vertex* corner = corners + vertexCount_;
+  int* const indices = indices_.data();
+  int* index = indices + indexCount_;
+  const auto counted = [&] {
+    vertexCount_ = corner - corners;
+    indexCount_ = index - indices;
+  };
   // The batch that the last sprite went into goes on for as long as the texture and the blend do.
   SDL_Texture* texture = nullptr;
   bool additive = false;
-  size_t batchStart = 0;
+  const SDL_Vertex* batchStart = corner;
   for (const SpriteDraw& sprite : sprites) {
     if (sprite.color.a * alpha <= 0) continue;
     const ImageData& image = *sprite.image;
@@ -117,12 +136,14 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
     if (region.texture != texture || IsAdditive(sprite.blend) != additive) {
       texture = region.texture;
       additive = IsAdditive(sprite.blend);
+      counted();
       Join(texture, additive, clip);
-      batchStart = batches_.back().firstVertex;
+      batchStart = corners + batches_.back().firstVertex;
     }
-    WriteQuad(region.uv, quad, Pack(sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend),
-              static_cast<int>(vertexCount_ - batchStart));
+    WriteQuad(corner, index, region.uv, quad, Pack(sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend),
+              static_cast<int>(corner - batchStart));
   }
+  counted();
 }
 
 void Batcher::AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,

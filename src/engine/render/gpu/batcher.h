@@ -59,8 +59,6 @@ class Batcher {
   bool IsAdditive(Blend blend) const;
   /// Kept for the next quads, which mostly share the colour.
   SDL_Color Pack(Color color, Blend blend);
-  /// Into room that was made already, with its first corner at `first` in its batch.
-  void WriteQuad(const Rect& uv, const Transform& quad, SDL_Color packed, int first);
 
   SDL_Renderer* renderer_;
   RasterCache rasters_;
