@@ -1,0 +1,101 @@
+#include "battle/unit/foe_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/unit/unit_base.h"
+#include "engine/core/time.h"
+
+namespace sf {
+namespace {
+
+constexpr float Z_DISTANCE_MULTIPLIER_SQR = 9;
+/// Past this, the units have moved so far that a new layout costs less than the longer searches.
+constexpr float kMostSlack = 1;
+/// Covers the rounding of the distances, so that a unit passed over is surely farther than the best.
+constexpr float kRoundingMargin = 1e-3f;
+
+}  // namespace
+
+float WeightedDistanceSquared(const ObjectBase& a, const ObjectBase& b) {
+  const float dx = a.x - b.x;
+  const float dz = a.z - b.z;
+  return dx * dx + Z_DISTANCE_MULTIPLIER_SQR * dz * dz;
+}
+
+FoeIndex::Nearest FoeIndex::Find(const ObjectBase& seeker, const std::vector<UnitBase*>& units) {
+  if (isStale_ || laidOutInFrame_ != Time::Frame() || slack_ > kMostSlack) LayOut(units);
+
+  Nearest found;
+  unsigned bestRank = 0;
+  // Units at least `gap` away along x, less the way they may have moved, can be no nearer than the best.
+  const auto isBeyond = [&](float gap) {
+    const float reach = gap - slack_ - kRoundingMargin;
+    return reach > 0 && reach * reach > found.distanceSquared;
+  };
+  const auto middle = std::ranges::lower_bound(entries_, seeker.x, {}, &Entry::x);
+  for (auto entry = middle; entry != entries_.end() && !isBeyond(entry->x - seeker.x); ++entry) {
+    Consider(seeker, *entry->unit, entry->rank, bestRank, found);
+  }
+  for (auto entry = middle; entry != entries_.begin() && !isBeyond(seeker.x - std::prev(entry)->x);) {
+    --entry;
+    Consider(seeker, *entry->unit, entry->rank, bestRank, found);
+  }
+
+  for (UnitBase* statue : statues_) {
+    if (statue->IsStanding()) found.statue = statue;
+  }
+  unsigned rank = joinedRank_;
+  for (UnitBase* unit : joined_) {
+    if (unit->type != UnitType::GOAL) {
+      Consider(seeker, *unit, rank++, bestRank, found);
+    } else if (unit->IsStanding()) {
+      found.statue = unit;
+    }
+  }
+  return found;
+}
+
+void FoeIndex::Consider(const ObjectBase& seeker, UnitBase& unit, unsigned rank, unsigned& bestRank,
+                        Nearest& found) const {
+  if (!unit.IsStanding()) return;
+  const float distance = WeightedDistanceSquared(seeker, unit);
+  const bool isTieWon = distance == found.distanceSquared && found.unit && rank < bestRank;
+  if (distance < found.distanceSquared || isTieWon) {
+    found = {.unit = &unit, .distanceSquared = distance, .statue = found.statue};
+    bestRank = rank;
+  }
+}
+
+void FoeIndex::LayOut(const std::vector<UnitBase*>& units) {
+  entries_.clear();
+  statues_.clear();
+  joined_.clear();
+  for (unsigned rank = 0; rank < units.size(); ++rank) {
+    UnitBase& unit = *units[rank];
+    if (unit.type == UnitType::GOAL) {
+      statues_.push_back(&unit);
+      continue;
+    }
+    entries_.push_back({.x = unit.x, .rank = rank, .unit = &unit});
+    unit.indexedX_ = unit.x;
+    unit.indexedInFrame_ = Time::Frame();
+  }
+  std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::pair(entry.x, entry.rank); });
+  joinedRank_ = static_cast<unsigned>(units.size());
+  slack_ = 0;
+  laidOutInFrame_ = Time::Frame();
+  isStale_ = false;
+}
+
+void FoeIndex::Joined(UnitBase& unit) {
+  if (!isStale_ && laidOutInFrame_ == Time::Frame()) joined_.push_back(&unit);
+}
+
+void FoeIndex::Moved(const UnitBase& unit) {
+  // Only the living are looked at, and only those of this frame's layout are passed over.
+  if (unit.live && unit.indexedInFrame_ == laidOutInFrame_)
+    slack_ = std::max(slack_, std::abs(unit.x - unit.indexedX_));
+}
+
+}  // namespace sf
