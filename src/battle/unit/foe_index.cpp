@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "battle/unit/unit_base.h"
 #include "engine/core/time.h"
@@ -68,20 +69,41 @@ void FoeIndex::Consider(const ObjectBase& seeker, UnitBase& unit, unsigned rank,
 }
 
 void FoeIndex::LayOut(const std::vector<UnitBase*>& units) {
-  entries_.clear();
+  // Units move little between two layouts. Taken in the order of the last one they are nearly sorted already, and an
+  // insertion sort finishes the work with little to do. A unit's place in that order is only a hint: one that was not
+  // in it goes last, and the sort puts every unit right whatever its hint.
+  const auto previous = static_cast<unsigned>(entries_.size());
+  const auto hint = [previous](const UnitBase& unit) { return std::min(unit.indexedSlot_, previous); };
   statues_.clear();
   joined_.clear();
+  firsts_.assign(previous + 2, 0);
+  for (UnitBase* unit : units) {
+    if (unit->type == UnitType::GOAL) {
+      statues_.push_back(unit);
+    } else {
+      ++firsts_[hint(*unit) + 1];
+    }
+  }
+  std::partial_sum(firsts_.begin(), firsts_.end(), firsts_.begin());
+  entries_.resize(units.size() - statues_.size());
   for (unsigned rank = 0; rank < units.size(); ++rank) {
     UnitBase& unit = *units[rank];
-    if (unit.type == UnitType::GOAL) {
-      statues_.push_back(&unit);
-      continue;
-    }
-    entries_.push_back({.x = unit.x, .rank = rank, .unit = &unit});
+    if (unit.type != UnitType::GOAL) entries_[firsts_[hint(unit)]++] = {.x = unit.x, .rank = rank, .unit = &unit};
+  }
+  const auto isBefore = [](const Entry& a, const Entry& b) { return a.x < b.x || (a.x == b.x && a.rank < b.rank); };
+  for (size_t next = 1; next < entries_.size(); ++next) {
+    const Entry entry = entries_[next];
+    size_t slot = next;
+    for (; slot > 0 && isBefore(entry, entries_[slot - 1]); --slot) entries_[slot] = entries_[slot - 1];
+    entries_[slot] = entry;
+  }
+
+  for (unsigned slot = 0; slot < entries_.size(); ++slot) {
+    UnitBase& unit = *entries_[slot].unit;
+    unit.indexedSlot_ = slot;
     unit.indexedX_ = unit.x;
     unit.indexedInFrame_ = Time::Frame();
   }
-  std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::pair(entry.x, entry.rank); });
   joinedRank_ = static_cast<unsigned>(units.size());
   slack_ = 0;
   laidOutInFrame_ = Time::Frame();

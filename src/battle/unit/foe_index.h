@@ -52,6 +52,8 @@ class FoeIndex {
   /// Those that joined since the layout, in the order of the side's list.
   std::vector<UnitBase*> joined_;
   unsigned joinedRank_ = 0;
+  /// Where the units of each place in the last layout start in the next; kept to spare an allocation a frame.
+  std::vector<unsigned> firsts_;
   /// How far any unit of the layout has moved along x since.
   float slack_ = 0;
   int64_t laidOutInFrame_ = -1;

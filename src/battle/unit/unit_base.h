@@ -205,6 +205,7 @@ class UnitBase : public ObjectBase {
 
   // Where its side's foe index last put it, and in which frame.
   friend class FoeIndex;
+  unsigned indexedSlot_ = 0;
   float indexedX_ = 0;
   int64_t indexedInFrame_ = -1;
 
