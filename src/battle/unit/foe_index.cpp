@@ -29,18 +29,29 @@ FoeIndex::Nearest FoeIndex::Find(const ObjectBase& seeker, const std::vector<Uni
 
   Nearest found;
   unsigned bestRank = 0;
-  // Units at least `gap` away along x, less the way they may have moved, can be no nearer than the best.
+  const auto consider = [&](UnitBase& unit, unsigned rank) {
+    if (!unit.IsStanding()) return;
+    const float distance = WeightedDistanceSquared(seeker, unit);
+    const bool isTieWon = distance == found.distanceSquared && found.unit && rank < bestRank;
+    if (distance < found.distanceSquared || isTieWon) {
+      found.unit = &unit;
+      found.distanceSquared = distance;
+      bestRank = rank;
+    }
+  };
+
+  // Units at least `gap` away along x, less the way that they may have moved, can be no nearer than the best.
   const auto isBeyond = [&](float gap) {
     const float reach = gap - slack_ - kRoundingMargin;
     return reach > 0 && reach * reach > found.distanceSquared;
   };
   const auto middle = std::ranges::lower_bound(entries_, seeker.x, {}, &Entry::x);
   for (auto entry = middle; entry != entries_.end() && !isBeyond(entry->x - seeker.x); ++entry) {
-    Consider(seeker, *entry->unit, entry->rank, bestRank, found);
+    consider(*entry->unit, entry->rank);
   }
   for (auto entry = middle; entry != entries_.begin() && !isBeyond(seeker.x - std::prev(entry)->x);) {
     --entry;
-    Consider(seeker, *entry->unit, entry->rank, bestRank, found);
+    consider(*entry->unit, entry->rank);
   }
 
   for (UnitBase* statue : statues_) {
@@ -49,23 +60,12 @@ FoeIndex::Nearest FoeIndex::Find(const ObjectBase& seeker, const std::vector<Uni
   unsigned rank = joinedRank_;
   for (UnitBase* unit : joined_) {
     if (unit->type != UnitType::GOAL) {
-      Consider(seeker, *unit, rank++, bestRank, found);
+      consider(*unit, rank++);
     } else if (unit->IsStanding()) {
       found.statue = unit;
     }
   }
   return found;
-}
-
-void FoeIndex::Consider(const ObjectBase& seeker, UnitBase& unit, unsigned rank, unsigned& bestRank,
-                        Nearest& found) const {
-  if (!unit.IsStanding()) return;
-  const float distance = WeightedDistanceSquared(seeker, unit);
-  const bool isTieWon = distance == found.distanceSquared && found.unit && rank < bestRank;
-  if (distance < found.distanceSquared || isTieWon) {
-    found = {.unit = &unit, .distanceSquared = distance, .statue = found.statue};
-    bestRank = rank;
-  }
 }
 
 void FoeIndex::LayOut(const std::vector<UnitBase*>& units) {

@@ -43,7 +43,6 @@ class FoeIndex {
   };
 
   void LayOut(const std::vector<UnitBase*>& units);
-  void Consider(const ObjectBase& seeker, UnitBase& unit, unsigned rank, unsigned& bestRank, Nearest& found) const;
 
   /// Sorted by x, and by rank among equals.
   std::vector<Entry> entries_;
