@@ -203,7 +203,7 @@ class UnitBase : public ObjectBase {
   void UpdateCorpse();
   void PlayDeath(const UnitBase* source, bool knock, bool withDivinePunishment);
 
-  // Where its side's foe index last put it, and in which frame.
+  // Where its side's foe index last put it, and in which frame. Whatever moves the unit tells the index.
   friend class FoeIndex;
   unsigned indexedSlot_ = 0;
   float indexedX_ = 0;
