@@ -2,6 +2,7 @@
 
 #include "battle/commanders/commander.h"
 #include "battle/field/formation.h"
+#include "battle/unit/foe_index.h"
 
 namespace sf {
 
@@ -19,6 +20,8 @@ class UnitManager : public Node {
   std::vector<UnitBase*> units;
   /// The archers who guard the statue. They cannot be attacked, and are not among `units`.
   std::vector<UnitBase*> baseArchers;
+  /// `units` in order of x, for those who look for the nearest of them.
+  FoeIndex foes;
   /// Null on a side that has no statue.
   Goal* goal = nullptr;
   Formation formation;

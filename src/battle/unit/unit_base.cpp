@@ -5,6 +5,7 @@
 #include "battle/director/game_manager.h"
 #include "battle/unit/hp_bar.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/time.h"
 #include "engine/render/collider.h"
 #include "foundation/game_data.h"
 #include "units/skins/skeleton_skin_database.h"
@@ -31,10 +32,16 @@ void UnitBase::Awake() {
 }
 
 void UnitBase::EnterField(const SpawnOrder& order) {
+  if (side_ && indexedInFrame_ == Time::Frame()) side_->foes.Forget();
   isEnemy_ = order.isEnemy;
   side_ = &Battle().Side(isEnemy_);
   opponents_ = &Battle().Side(!isEnemy_);
-  (type == UnitType::BASE_ARCHER ? side_->baseArchers : side_->units).push_back(this);
+  if (type == UnitType::BASE_ARCHER) {
+    side_->baseArchers.push_back(this);
+  } else {
+    side_->units.push_back(this);
+    side_->foes.Joined(*this);
+  }
 
   live = true;
   health = healthMax;

@@ -203,6 +203,12 @@ class UnitBase : public ObjectBase {
   void UpdateCorpse();
   void PlayDeath(const UnitBase* source, bool knock, bool withDivinePunishment);
 
+  // Where its side's foe index last put it, and in which frame. Whatever moves the unit tells the index.
+  friend class FoeIndex;
+  unsigned indexedSlot_ = 0;
+  float indexedX_ = 0;
+  int64_t indexedInFrame_ = -1;
+
   bool isEnemy_ = false;
   UnitManager* side_ = nullptr;
   UnitManager* opponents_ = nullptr;

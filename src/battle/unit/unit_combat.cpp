@@ -133,6 +133,7 @@ void UnitBase::HandleKnockBack() {
   if (knockSpeed_ == Vec2(0)) return;
   const float seconds = Time::Delta();
   x += seconds * knockSpeed_.x;
+  side_->foes.Moved(*this);
   y += seconds * knockSpeed_.y;
   knockSpeed_.x = MoveTowards(knockSpeed_.x, 0, seconds * KNOCK_BRAKE);
   knockSpeed_.y -= seconds * GRAVITY;

@@ -2,6 +2,7 @@
 
 #include "battle/director/battle_kind.h"
 #include "battle/director/unit_manager.h"
+#include "battle/unit/foe_index.h"
 #include "battle/unit/unit_base.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/time.h"
@@ -9,19 +10,12 @@
 namespace sf {
 namespace {
 
-constexpr float Z_DISTANCE_MULTIPLIER_SQR = 9;
 /// A kind that is not ordered to attack ignores opponents farther than this beyond the middle.
 constexpr float kOrderLeash = 2.5f;
 /// The reach of a volley, as a multiple of the attack range.
 constexpr float kVolleyReach = 1.25f;
 /// The speed of both the walk and the animation under Freeze Time.
 constexpr float kFrozenSpeed = 0.25f;
-
-float WeightedDistanceSquared(const ObjectBase& a, const ObjectBase& b) {
-  const float dx = a.x - b.x;
-  const float dz = a.z - b.z;
-  return dx * dx + Z_DISTANCE_MULTIPLIER_SQR * dz * dz;
-}
 
 }  // namespace
 
@@ -32,17 +26,7 @@ float UnitBase::RangeToTargetWithZPenalty(const ObjectBase& other) const {
 }
 
 UnitBase* UnitBase::FindNearestEnemy() {
-  UnitBase* nearest = nullptr;
-  UnitBase* statue = nullptr;
-  float best = std::numeric_limits<float>::max();
-  for (UnitBase* foe : opponents_->units) {
-    if (foe->type == UnitType::GOAL) {
-      if (foe->IsStanding()) statue = foe;
-    } else if (const float distance = WeightedDistanceSquared(*this, *foe); distance < best && foe->IsStanding()) {
-      best = distance;
-      nearest = foe;
-    }
-  }
+  const auto [nearest, best, statue] = opponents_->foes.Find(*this, opponents_->units);
   needToSelfDefend_ = best < selfDefendRange * selfDefendRange;
   const bool isExposed = nearest && Field::Forward(isEnemy_) * nearest->x <= Field::SAFE_X;
   return isExposed || !statue ? nearest : statue;
@@ -81,6 +65,7 @@ bool UnitBase::MoveToward(FieldPoint point, bool prioritizeZ, float overrideSpee
   if (distance < step || distance == 0) {
     x = point.x;
     z = point.z;
+    side_->foes.Moved(*this);
     return step > 0;
   }
   Vec2 course = Vec2(point.x - x, point.z - z) / distance;
@@ -88,6 +73,7 @@ bool UnitBase::MoveToward(FieldPoint point, bool prioritizeZ, float overrideSpee
   if (prioritizeZ && isShallow) course = glm::sign(course) * 0.5f;
   x += step * course.x;
   z += step * course.y;
+  side_->foes.Moved(*this);
   return false;
 }
 
