@@ -72,7 +72,8 @@ SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animati
   Place* oldest = nullptr;
   for (size_t step = 0, at = FirstPlace(moment); step < kReach; ++step, at = (at + 1) % kPlaces) {
     Place& place = places_[at];
-    if (place.moment.Is(moment) & (place.lastFrame >= frame - kKeptFrames)) {
+    // The figure and its animations stay as they are for as long as the shelf does, and so does a pose of them.
+    if (place.moment.Is(moment)) {
       place.lastFrame = frame;
       return place.pose;
     }
