@@ -51,8 +51,8 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
   for (size_t i = 0; i < placed.size(); ++i) {
     const BonePose& bone = pose.bones[i];
     const SkeletonData::Bone& shape = data.bones[i];
-    placed[i] = (shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent]) *
-                Transform::Turned(bone.position, bone.turn, bone.scale);
+    const Transform& parent = shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent];
+    placed[i] = parent * Transform::Turned(bone.position, bone.turn, bone.scale);
   }
 }
 

@@ -76,8 +76,9 @@ class PoseShelf {
  private:
   /// A few times as many as a big battle stands in at once.
   static constexpr size_t kPlaces = 1024;
-  /// How many places from the first one a pose may stand in.
-  static constexpr size_t kReach = 8;
+  /// How many places from the first one a pose may stand in: enough that the one given up was nearly the one that
+  /// nobody stood in for longest of all.
+  static constexpr size_t kReach = 16;
 
   struct Moment {
     const SkeletonData* data = nullptr;
