@@ -21,7 +21,8 @@ constexpr char kArm[] = R"({
   "skins": {"default": {"glove": {"image": "small"}}, "big": {"glove": {"image": "big"}}, "bare": {"glove": null}},
   "animations": {
     "swing": {"bones": {"arm": {"rotate": [[0, 0], [1, 90]]}}, "events": [[0, "a"], [0.5, "b"], [1, "c"]]},
-    "hang": {"duration": 1, "bones": {"arm": {"rotate": [[0, 270]]}}}}})";
+    "hang": {"duration": 1, "bones": {"arm": {"rotate": [[0, 270]]}}},
+    "vanish": {"slots": {"glove": {"color": [[0, "#ffffff"], [0.5, "#ffffff00"]]}}}}})";
 
 struct Soldier : Node {
   Skeleton* body = Add<Skeleton>("arm");
@@ -115,6 +116,25 @@ TEST_F(SkeletonTest, FiguresInStepShareAPoseThatNoneOfThemChanges) {
     if (AngleOf(twin->BoneWorldPosition("hand")) != angle) FAIL() << "the pose changed in frame " << frame;
   }
   EXPECT_NEAR(ArmAngle(), -90, 0.01);
+}
+
+// Most animations leave the slots' colours as they were set up, and their poses show those; one that keys them shows
+// its own, and a cross-fade blends them.
+TEST_F(SkeletonTest, ASlotShowsTheColourOfItsPose) {
+  Skeleton* twin = Spawn<Soldier>()->body;
+  body->Play("vanish");
+  twin->Play("swing");
+  Step(40);
+  EXPECT_EQ(body->Bounds().Size().x, 0);
+  EXPECT_GT(twin->Bounds().Size().x, 0);
+
+  body->Play("swing");
+  twin->Play("vanish");
+  Step();
+  EXPECT_GT(body->Bounds().Size().x, 0);
+  Step(40);
+  EXPECT_GT(body->Bounds().Size().x, 0);
+  EXPECT_EQ(twin->Bounds().Size().x, 0);
 }
 
 TEST_F(SkeletonTest, AnEventThatUpsetsTheSkeletonEndsThePass) {

@@ -19,7 +19,7 @@ struct Keyframe {
 /// The value of keys that are in order of time, at least one, given how many of them stand at or before the time.
 /// Before the first and after the last it holds.
 template <class T>
-T ValueAt(const std::vector<Keyframe<T>>& keys, float time, size_t reached) {
+inline T ValueAt(const std::vector<Keyframe<T>>& keys, float time, size_t reached) {
   if (reached == keys.size()) return keys.back().value;
   if (reached == 0) return keys.front().value;
   const Keyframe<T>& from = keys[reached - 1];

@@ -21,6 +21,10 @@ void ApplyKeys(const SkeletonData::Animation& animation, float time, const Count
   for (const auto& [slot, keys] : animation.slots) pose.slots[slot] = ValueAt(keys, time, *reached++);
 }
 
+/// The turn by `degrees` the shorter way round, from -180 to 180. Most turns are that short already, and are left as
+/// they are without the cost of a remainder.
+float ShorterTurn(float degrees) { return std::abs(degrees) <= 180 ? degrees : std::remainder(degrees, 360.0f); }
+
 }  // namespace
 
 void ApplyAnimation(const SkeletonData::Animation& animation, float time, Pose& pose) {
@@ -32,7 +36,7 @@ void BlendBack(const Pose& earlier, float weight, Pose& pose) {
   for (size_t i = 0; i < pose.bones.size(); ++i) {
     BonePose& bone = pose.bones[i];
     bone.position = Lerp(bone.position, earlier.bones[i].position, weight);
-    const float rotation = bone.rotation + std::remainder(earlier.bones[i].rotation - bone.rotation, 360.0f) * weight;
+    const float rotation = bone.rotation + ShorterTurn(earlier.bones[i].rotation - bone.rotation) * weight;
     // Most bones stand alike in both poses, and keep their turn.
     if (rotation != bone.rotation) bone.turn = Turn(rotation);
     bone.rotation = rotation;
@@ -47,8 +51,8 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
   for (size_t i = 0; i < placed.size(); ++i) {
     const BonePose& bone = pose.bones[i];
     const SkeletonData::Bone& shape = data.bones[i];
-    placed[i] = (shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent]) *
-                Transform::Turned(bone.position, bone.turn, bone.scale);
+    const Transform& parent = shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent];
+    placed[i] = parent * Transform::Turned(bone.position, bone.turn, bone.scale);
   }
 }
 
@@ -68,7 +72,8 @@ SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animati
   Place* oldest = nullptr;
   for (size_t step = 0, at = FirstPlace(moment); step < kReach; ++step, at = (at + 1) % kPlaces) {
     Place& place = places_[at];
-    if (place.moment.Is(moment) & (place.lastFrame >= frame - kKeptFrames)) {
+    // The figure and its animations stay as they are for as long as the shelf does, and so does a pose of them.
+    if (place.moment.Is(moment)) {
       place.lastFrame = frame;
       return place.pose;
     }
@@ -82,7 +87,8 @@ SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animati
   scratch_ = data.setUp;
   if (animation) ApplyAnimation(*animation, time, scratch_);
   PlaceBones(data, scratch_, oldest->pose.Edit().bones);
-  oldest->pose.Edit().slots = scratch_.slots;
+  // The scratch pose's slots are handed over whole, and it gets the place's old ones to work in next time.
+  std::swap(oldest->pose.Edit().slots, scratch_.slots);
   return oldest->pose;
 }
 

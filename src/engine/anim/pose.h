@@ -61,8 +61,9 @@ class SharedPose {
 };
 
 /// The poses that skeletons stood in lately, by figure, animation and moment. A crowd of one kind that walks or fights
-/// in step stands in a few poses, and each is worked out once for all of them. The shelf has a fixed number of places,
-/// and a pose that nobody stood in for a while gives its place up to the next.
+/// in step stands in a few poses, and each is worked out once for all of them. Those who started the same animation
+/// later pass through the same moments a few frames after the first, and find them still there. The shelf has a fixed
+/// number of places, and the pose that nobody stood in for longest gives its place up to the next.
 class PoseShelf {
  public:
   PoseShelf() : places_(kPlaces) {}
@@ -75,11 +76,9 @@ class PoseShelf {
  private:
   /// A few times as many as a big battle stands in at once.
   static constexpr size_t kPlaces = 1024;
-  /// How many places from the first one a pose may stand in.
-  static constexpr size_t kReach = 8;
-  /// A pose that nobody stood in for this many frames gives its place up: a crowd moves on to new ones in every frame,
-  /// and what was worked out lately is still at hand in the processor's cache.
-  static constexpr int64_t kKeptFrames = 2;
+  /// How many places from the first one a pose may stand in: enough that the one given up was nearly the one that
+  /// nobody stood in for longest of all.
+  static constexpr size_t kReach = 16;
 
   struct Moment {
     const SkeletonData* data = nullptr;

@@ -51,7 +51,7 @@ struct Skeleton::State {
     if (!fading) fading = SharedPose::Make();
     Pose& pose = shelf.Scratch();
     PoseNow(pose);
-    fading.Edit().slots = pose.slots;
+    std::swap(fading.Edit().slots, pose.slots);
     PlaceBones(*data, pose, fading.Edit().bones);
     placed = fading;
   }
