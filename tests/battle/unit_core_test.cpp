@@ -1,6 +1,8 @@
 #include "battle/field/gold_pile.h"
 #include "battle/unit/hp_bar.h"
+#include "engine/anim/skeleton.h"
 #include "support/battle_test.h"
+#include "units/skins/skin_mix.h"
 
 namespace sf {
 namespace {
@@ -123,6 +125,57 @@ TEST_F(UnitCoreTest, AReusedUnitIsAStrangerToItsOldEnemiesAndToItsOldSelf) {
   EXPECT_EQ(second.damageMinimized, 0);
   EXPECT_EQ(second.WalkSpeed(), second.walkSpeed);
   EXPECT_EQ(second.Facing(), 1);
+}
+
+TEST_F(UnitCoreTest, AReusedUnitWearsTheSkinsOfItsNewLifeAndStartsItsFigureAfresh) {
+  const struct {
+    const char* what;
+    UnitSkin before;
+    UnitSkin after;
+    bool dressedUp;
+  } kCases[]{{"the same set", UnitSkin::NONE, UnitSkin::NONE, false},
+             {"the same set, after a skin was put on", UnitSkin::NONE, UnitSkin::NONE, true},
+             {"another set on the same figure", UnitSkin::NONE, UnitSkin::GOLD, false},
+             {"a set on another figure", UnitSkin::GOLD, UnitSkin::LOSTTRIBE, false}};
+  for (const auto& [what, before, after, dressedUp] : kCases) {
+    UnitBase& first = Put(SWORD, kPlayer, 0, Field::kMiddleZ, before);
+    if (dressedUp) first.SetSkin(true, "Skins/GOLD/SWORD");
+    first.Kill(nullptr);
+    RunFor(2.2f);
+
+    UnitBase& second = Put(SWORD, kPlayer, 0, Field::kMiddleZ, after);
+    ASSERT_EQ(&second, &first) << what;
+    const Skeleton& figure = second.GetSkeletonAnimation();
+    EXPECT_EQ(figure.DataName(), SkeletonOf(after)) << what;
+    EXPECT_EQ(figure.Skins(), SkinMixOf(after, SWORD)) << what;
+    EXPECT_EQ(figure.CurrentAnimation(), second.animations.standing) << what;
+    EXPECT_EQ(figure.TrackTime(), 0) << what;
+    second.Kill(nullptr);
+    RunFor(2.2f);
+  }
+}
+
+TEST_F(UnitCoreTest, ACallForReinforcementsRegroupsThePlayersLivingUnitsAndNoOthers) {
+  UnitBase& foe = PutDummy(SWORD, kEnemy, 0);
+  UnitBase& ours = PutDummy(SPEAR, kPlayer, -1);
+  UnitBase& theirs = PutDummy(SPEAR, kEnemy, 1);
+  UnitBase& fallen = PutDummy(SWORD, kPlayer, -2);
+  fallen.Kill(nullptr);
+  ASSERT_FALSE(Side(kPlayer).baseArchers.empty());
+  UnitBase& guard = *Side(kPlayer).baseArchers.front();
+  for (UnitBase* unit : {&ours, &theirs, &guard}) {
+    unit->state = UnitState::ATTACK;
+    unit->target = unit == &theirs ? &ours : &foe;
+  }
+
+  BattleEvents().EvtCallReinforce();
+  for (const UnitBase* unit : {&ours, &guard}) {
+    EXPECT_EQ(unit->state, UnitState::FORMATION) << NameOf(unit->type);
+    EXPECT_FALSE(unit->target) << NameOf(unit->type);
+  }
+  EXPECT_EQ(theirs.state, UnitState::ATTACK);
+  EXPECT_EQ(theirs.target.Get(), &ours);
+  EXPECT_EQ(fallen.state, UnitState::DEAD);
 }
 
 TEST_F(UnitCoreTest, UnitsRetreatToTheEdgeAndComeBack) {

@@ -1,5 +1,6 @@
 #include "battle/director/unit_manager.h"
 
+#include "battle/director/game_event_manager.h"
 #include "battle/field/goal.h"
 
 namespace sf {
@@ -18,7 +19,18 @@ UnitManager::UnitManager(bool isEnemySide)
   }
 }
 
+// The side hears the call once for all its units, so that a unit that joins costs no walk along a list of everyone
+// who ever joined.
+void UnitManager::Awake() {
+  if (!isEnemy) BattleEvents().EvtCallReinforce.Connect(this, &UnitManager::PassOnCallReinforce);
+}
+
 void UnitManager::Update() { formation.FollowOrder(commander->globalOrder); }
+
+void UnitManager::PassOnCallReinforce() {
+  for (UnitBase* unit : units) unit->HandleCallReinforce();
+  for (UnitBase* archer : baseArchers) archer->HandleCallReinforce();
+}
 
 std::vector<UnitBase*> UnitManager::UnitsOf(UnitType type) const {
   std::vector<UnitBase*> found;

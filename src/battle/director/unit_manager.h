@@ -41,7 +41,9 @@ class UnitManager : public Node {
   void PostBaseArchers();
 
  private:
+  void Awake() override;
   void Update() override;
+  void PassOnCallReinforce();
 
   PerUnitType<Node*> containers_;
 };

@@ -20,12 +20,20 @@ constexpr int kGroups = 5;
 /// From 0, the front, to the back; none for what does not fight in ranks.
 std::optional<int> GroupOf(UnitType type) {
   using enum UnitType;
-  if (type == GIANT || type == BOSS_GIANT) return 0;
-  if (type == SPEAR || type == BOSS_SPEARMAN) return 1;
-  if (type == SWORD || type == MINION || type == BOSS_SWORDMAN) return 2;
-  if (type == MAGE || type == BOSS_MAGE) return 3;
-  if (type == ARCHER || type == BOSS_ARCHER) return 4;
-  return std::nullopt;
+  switch (type) {
+    case GIANT:
+    case BOSS_GIANT: return 0;
+    case SPEAR:
+    case BOSS_SPEARMAN: return 1;
+    case SWORD:
+    case MINION:
+    case BOSS_SWORDMAN: return 2;
+    case MAGE:
+    case BOSS_MAGE: return 3;
+    case ARCHER:
+    case BOSS_ARCHER: return 4;
+    default: return std::nullopt;
+  }
 }
 
 /// The x at which one of the player's kinds stands when its order is not the army's. The three ways forward and back
@@ -48,14 +56,15 @@ void Formation::FollowOrder(GlobalOrder order) {
 void Formation::AddUnit(UnitBase& unit) {
   if (!GroupOf(unit.type)) return;
   unitList_.push_back(&unit);
-  LayOut();
+  isLaidOut_ = false;
 }
 
 void Formation::RemoveUnit(UnitBase& unit) {
-  if (std::erase(unitList_, &unit) > 0) LayOut();
+  if (std::erase(unitList_, &unit) > 0) isLaidOut_ = false;
 }
 
 void Formation::LayOut() {
+  isLaidOut_ = true;
   std::array<int, kGroups> members{};
   for (const UnitBase* unit : unitList_) ++members[*GroupOf(unit->type)];
 
@@ -71,13 +80,14 @@ void Formation::LayOut() {
   }
 }
 
-FieldPoint Formation::GetPositionInFormation(const UnitBase& unit) const {
+FieldPoint Formation::GetPositionInFormation(const UnitBase& unit) {
+  if (!isLaidOut_) LayOut();
   const auto [column, row] = unit.formationSlot;
   return {anchorX_ + Field::OwnHalf(isEnemy_, SPACING_X * column - OFFSET_X * row),
           Field::kMiddleZ + SPACING_Z * (row - kRows.front())};
 }
 
-FieldPoint Formation::GetPositionUnderOrders(const UnitBase& unit, GlobalOrder armyOrder, GlobalOrder kindOrder) const {
+FieldPoint Formation::GetPositionUnderOrders(const UnitBase& unit, GlobalOrder armyOrder, GlobalOrder kindOrder) {
   FieldPoint point = GetPositionInFormation(unit);
   if (kindOrder == armyOrder || kindOrder == GlobalOrder::RETREAT) return point;
   if (!isEnemy_) {

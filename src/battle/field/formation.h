@@ -25,15 +25,16 @@ class Formation {
   void FollowOrder(GlobalOrder order);
 
   /// Units join when they spawn and leave when they die; the others close ranks. Kinds that do not fight in ranks are
-  /// passed over.
+  /// passed over. The ranks are laid out anew when a place is next asked for, so that a crowd joining or falling in one
+  /// frame costs one layout.
   void AddUnit(UnitBase& unit);
   void RemoveUnit(UnitBase& unit);
   /// The members, in the order they joined.
   const std::vector<UnitBase*>& Units() const { return unitList_; }
 
-  FieldPoint GetPositionInFormation(const UnitBase& unit) const;
+  FieldPoint GetPositionInFormation(const UnitBase& unit);
   /// The unit's place once its own kind's order is weighed against the army's.
-  FieldPoint GetPositionUnderOrders(const UnitBase& unit, GlobalOrder armyOrder, GlobalOrder kindOrder) const;
+  FieldPoint GetPositionUnderOrders(const UnitBase& unit, GlobalOrder armyOrder, GlobalOrder kindOrder);
   /// The post of a boss giant.
   static FieldPoint GetBossFormation() { return {Field::kStatueX, 3}; }
 
@@ -43,6 +44,8 @@ class Formation {
   bool isEnemy_;
   float anchorX_;
   std::vector<UnitBase*> unitList_;
+  /// Whether each member's slot is up to date with the list.
+  bool isLaidOut_ = true;
 };
 
 }  // namespace sf

@@ -28,7 +28,6 @@ void UnitBase::Awake() {
   skeleton_->onEvent.Connect(this, [this](const std::string& event) {
     if (live) OnActionEvent(event);
   });
-  BattleEvents().EvtCallReinforce.Connect(this, &UnitBase::HandleCallReinforce);
 }
 
 void UnitBase::EnterField(const SpawnOrder& order) {
@@ -82,8 +81,15 @@ void UnitBase::Spawn(const SpawnOrder& order) {
 
 void UnitBase::Dress() {
   SkeletonSkinDatabase wardrobe(this, unitSkin);
-  skeleton_->SetData(wardrobe.dataAsset);
-  skeleton_->SetSkins(wardrobe.GetSkinmix(type));
+  const std::vector<std::string>& mix = wardrobe.GetSkinmix(type);
+  // A unit from the pool mostly comes back in what it wore in its last life. Then only its figure starts afresh, as
+  // it would with the same data and skins set anew.
+  if (skeleton_->DataName() == wardrobe.dataAsset && skeleton_->Skins() == mix) {
+    skeleton_->Stop();
+  } else {
+    skeleton_->SetData(wardrobe.dataAsset);
+    skeleton_->SetSkins(mix);
+  }
   skinSystem_ = std::move(wardrobe.skinbase);
   skinSystem_->Spawn(*this);
 }

@@ -79,6 +79,9 @@ class UnitBase : public ObjectBase {
   GlobalOrder ArmyOrder() const;
   GlobalOrder KindOrder() const;
   const UnitTemplate& Template() const { return template_; }
+  /// The player's call for reinforcements, which its side passes on: a living unit of the player's drops its target
+  /// and falls in.
+  void HandleCallReinforce();
 
   // --- Parts
 
@@ -196,7 +199,6 @@ class UnitBase : public ObjectBase {
   void Dress();
   void AwaitEnd(GameResult result);
   void Celebrate(bool hasWon);
-  void HandleCallReinforce();
   void KnockBack(const UnitBase* source);
   void StartFlight(const UnitBase* source);
   void HandleKnockBack();

@@ -10,7 +10,7 @@ struct SkeletonSkinDatabase {
   SkeletonSkinDatabase(UnitBase* owner, UnitSkin skinSet)
       : set(skinSet), dataAsset(SkeletonOf(skinSet)), skinbase(MakeSkinAbility(skinSet, owner)) {}
 
-  std::vector<std::string> GetSkinmix(UnitType type) const { return SkinMixOf(set, type); }
+  const std::vector<std::string>& GetSkinmix(UnitType type) const { return WornSkinMixOf(set, type); }
 
   UnitSkin set;
   std::string_view dataAsset;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "battle/unit/unit_template.h"
@@ -28,6 +29,11 @@ constexpr std::array kFieldPictures{"field/arrow", "field/missile", "field/trail
 
 std::string SkinName(UnitSkin set, std::string_view part) { return fmt::format("Skins/{}/{}", NameOf(set), part); }
 
+/// The mixes that units have worn in this launch.
+struct WornMixes {
+  std::map<std::pair<UnitSkin, UnitType>, std::vector<std::string>> known;
+};
+
 }  // namespace
 
 std::string_view SkeletonOf(UnitSkin set) {
@@ -52,6 +58,12 @@ std::vector<std::string> SkinMixOf(UnitSkin set, UnitType type) {
   if (type == UnitType::MINER) mix.push_back(set > UnitSkin::GOLD ? SkinName(set, "CUOC") : "Miner/cuochim");
   if (type == UnitType::GIANT) mix.emplace_back("skin_baseGiant");
   return mix;
+}
+
+const std::vector<std::string>& WornSkinMixOf(UnitSkin set, UnitType type) {
+  auto& known = Service<WornMixes>().known;
+  const auto found = known.find({set, type});
+  return found != known.end() ? found->second : known.emplace(std::pair(set, type), SkinMixOf(set, type)).first->second;
 }
 
 void WarmUpArmies(UnitSkin enemySet, float screenPixelsPerUnit) {

@@ -17,6 +17,8 @@ std::string_view SkeletonOf(UnitSkin set);
 
 /// The skins that together make a unit of this type in this set, from the innermost out.
 std::vector<std::string> SkinMixOf(UnitSkin set, UnitType type);
+/// The same, worked out once for all the units that wear it.
+const std::vector<std::string>& WornSkinMixOf(UnitSkin set, UnitType type);
 
 /// Starts reading the skeletons of every set, so that no battle waits for them.
 void ReadArmiesAhead();
