@@ -4,6 +4,7 @@
 
 #include "engine/core/pool.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 
 namespace sf {
 namespace {
@@ -15,11 +16,13 @@ constexpr float kChanceFromLeft = 0.4f;
 // World units in each frame.
 constexpr float kMinSpeed = 0.03f;
 constexpr float kMaxSpeed = 0.055f;
+constexpr float kMinScale = 0.5f;
+constexpr float kMaxScale = 1.2f;
 
 }  // namespace
 
 Bird::Bird() : Skeleton("bird"), speed_(Random::Range(kMinSpeed, kMaxSpeed)) {
-  scale = Vec2(Random::Range(0.5f, 1.2f));
+  scale = Vec2(Random::Range(kMinScale, kMaxScale));
   realTime = true;
   Loop("fly");
 }
@@ -33,6 +36,10 @@ void Bird::Update() {
 }
 
 void BirdSpawner::Start() {
+  // Pictured with the scene, so that the first bird does not stall the fight it flies over.
+  if (const Camera* camera = Camera::Instance()) {
+    WarmUpSkins("bird", {}, glm::length(camera->WorldToScreen().xAxis) * (kMinScale + kMaxScale) / 2);
+  }
   After(Random::Range(2.0f, 8.0f), [this] { SpawnBird(); });
 }
 

@@ -88,6 +88,7 @@ struct Renderer::State {
       Gather();
       if (!batcher.Rasters().RasteriseMissing()) break;
     }
+    batcher.Rasters().EndFrame();
     batcher.Count(Service<FrameCounters>());
   }
 

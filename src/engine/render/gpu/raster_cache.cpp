@@ -19,18 +19,20 @@ constexpr size_t kBudgetBytes = 256 << 20;
 constexpr unsigned kMostThreads = 8;
 /// A vector picture of more pixels than this is rasterised in bands of about so many.
 constexpr int kBandPixels = 128 * 1024;
-constexpr int kTexelsPerFrame = 60'000;
+/// A batch of pictures to be sharpened is sent to the graphics driver in one frame: about a megabyte of them, or one
+/// bigger picture.
+constexpr int kTexelsPerBatch = 256 * 1024;
 
 float ScaleOf(int level) { return std::exp2(level / 2.0f); }
+glm::ivec2 SizeAt(const ImageData& image, int level) { return glm::ceil(image.size * ScaleOf(level)); }
 
 }  // namespace
 
 void RasterCache::Want(const ImageData& image, float scaleSquared) {
   if (image.index >= images_.size()) images_.resize(image.index + 1);
-  const auto sideAt = [&image](int at) { return glm::compMax(glm::ceil(image.size * ScaleOf(at))); };
   int level = LevelOf(image, scaleSquared);
-  while (level > kCoarsest && sideAt(level) > static_cast<float>(atlas_.LargestSide())) --level;
-  const Levels& levels = images_[image.index];
+  while (level > kCoarsest && glm::compMax(SizeAt(image, level)) > atlas_.LargestSide()) --level;
+  const Levels& levels = images_[image.index].levels;
   if (!levels[level - kCoarsest] && !StandIn(levels, level)) missing_.push_back({&image, level});
 }
 
@@ -39,28 +41,33 @@ std::optional<Region> RasterCache::StandIn(const Levels& levels, int level) {
     const int near = level + step;
     if (near >= kCoarsest && near <= kFinest && levels[near - kCoarsest]) return levels[near - kCoarsest];
   }
+  // What first shows far smaller than it was warmed up for, as a splat that grows from nothing, can be shown by a
+  // finer one from any distance.
+  for (int finer = level + 4; finer <= kFinest; ++finer) {
+    if (levels[finer - kCoarsest]) return levels[finer - kCoarsest];
+  }
   return std::nullopt;
 }
 
-Region RasterCache::Make(const ImageData& image, int level, bool small) {
+Region RasterCache::Make(const ImageData& image, int level) {
   if (image.index >= images_.size()) images_.resize(image.index + 1);
-  const auto sizeAt = [&image](int at) { return glm::ivec2(glm::ceil(image.size * ScaleOf(at))); };
-  while (level > kCoarsest && std::max(sizeAt(level).x, sizeAt(level).y) > atlas_.LargestSide()) --level;
-  Levels& levels = images_[image.index];
-  std::optional<Region>& region = levels[level - kCoarsest];
+  while (level > kCoarsest && glm::compMax(SizeAt(image, level)) > atlas_.LargestSide()) --level;
+  Picture& picture = images_[image.index];
+  std::optional<Region>& region = picture.levels[level - kCoarsest];
   if (region) return *region;
 
-  const glm::ivec2 size = sizeAt(level);
-  const auto rasterise = [&image, size] { return image.Rasterise(size.x, size.y); };
-  const std::optional<Region> standIn = StandIn(levels, level);
-  if (standIn && sharpen_ == Sharpen::Soon && (!small || texelsThisFrame_ >= kTexelsPerFrame)) {
-    if (!small && !job_) job_ = {image.index, level, std::async(std::launch::async, rasterise)};
+  const glm::ivec2 size = SizeAt(image, level);
+  const std::optional<Region> standIn = StandIn(picture.levels, level);
+  if (standIn && sharpen_ == Sharpen::Soon) {
+    const uint32_t bit = 1u << (level - kCoarsest);
+    if (!(picture.sharpening & bit) && texelsToSharpen_ < kTexelsPerBatch) {
+      picture.sharpening |= bit;
+      toSharpen_.push_back({&image, level});
+      texelsToSharpen_ += size.x * size.y;
+    }
     return *standIn;
   }
-  if (standIn) {
-    texelsThisFrame_ += size.x * size.y;
-    return region.emplace(atlas_.Add(rasterise()));
-  }
+  if (standIn) return region.emplace(atlas_.Add(image.Rasterise(size.x, size.y)));
   missing_.push_back({&image, level});
   return {};
 }
@@ -82,7 +89,7 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
   // Room in the atlas first, tallest first, so that the shelves of a page are filled closely, and in a fixed order, so
   // that the same frames make the same pages.
   std::vector<glm::ivec2> sizes;
-  for (const auto& [image, level] : pictures) sizes.emplace_back(glm::ceil(image->size * ScaleOf(level)));
+  for (const auto& [image, level] : pictures) sizes.push_back(SizeAt(*image, level));
   std::vector<size_t> order(pictures.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::ranges::stable_sort(order, std::greater(), [&sizes](size_t i) { return sizes[i].y; });
@@ -106,7 +113,8 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
       bands.push_back({i, firstRow, size.y * (band + 1) / count - firstRow});
     }
   }
-  std::ranges::stable_sort(bands, std::greater(), [&sizes](const Band& band) { return sizes[band.picture].x * band.rows; });
+  std::ranges::stable_sort(bands, std::greater(),
+                           [&sizes](const Band& band) { return sizes[band.picture].x * band.rows; });
 
   // Each band is drawn with its part of the border that the atlas needs, and sent to the graphics driver as soon as it
   // is done, while the others are still being drawn.
@@ -192,7 +200,7 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
 
   // A picture in bands is shown if any of them could be drawn; one that could not be drawn at all shows nothing.
   for (size_t i = 0; i < pictures.size(); ++i) {
-    std::optional<Region>& region = images_[pictures[i].image->index][pictures[i].level - kCoarsest];
+    std::optional<Region>& region = images_[pictures[i].image->index].levels[pictures[i].level - kCoarsest];
     if (!region) region = places[i] && shown[i] ? places[i]->region : Region{};
   }
 }
@@ -216,11 +224,18 @@ const RasterCache::Glyph& RasterCache::FindGlyph(uint64_t key) {
 void RasterCache::BeginFrame(Sharpen sharpen) {
   missing_.clear();
   sharpen_ = sharpen;
-  texelsThisFrame_ = 0;
-  if (job_ && job_->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    std::optional<Region>& region = images_[job_->image][job_->level - kCoarsest];
-    if (!region) region = atlas_.Add(job_->bitmap.get());
-    job_.reset();
+  if (sharpening_ && sharpening_->bitmaps.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    Batch done = std::move(*sharpening_);
+    sharpening_.reset();
+    std::vector<Bitmap> bitmaps = done.bitmaps.get();
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+      const auto [image, level] = done.pictures[i];
+      Picture& picture = images_[image->index];
+      picture.sharpening &= ~(1u << (level - kCoarsest));
+      // A picture made meanwhile, for a frame that had to be exact, stays.
+      std::optional<Region>& region = picture.levels[level - kCoarsest];
+      if (!region) region = atlas_.AddExtruded(std::move(bitmaps[i]));
+    }
   }
 
   if (baseBytes_ == 0) baseBytes_ = atlas_.Bytes();
@@ -232,13 +247,32 @@ void RasterCache::BeginFrame(Sharpen sharpen) {
   }
 }
 
+void RasterCache::EndFrame() {
+  if (sharpening_ || toSharpen_.empty()) return;
+  const auto sharpen = [](const std::vector<Missing>& pictures) {
+    std::vector<Bitmap> bitmaps;
+    for (const auto& [image, level] : pictures) {
+      const glm::ivec2 size = SizeAt(*image, level);
+      const Bitmap bitmap = image->Rasterise(size.x, size.y);
+      bitmaps.push_back(bitmap.pixels.empty() ? Bitmap() : bitmap.Extruded());
+    }
+    return bitmaps;
+  };
+  texelsToSharpen_ = 0;
+  std::vector<Missing> pictures = std::exchange(toSharpen_, {});
+  std::future<std::vector<Bitmap>> bitmaps = std::async(std::launch::async, sharpen, pictures);
+  sharpening_ = Batch{std::move(pictures), std::move(bitmaps)};
+}
+
 void RasterCache::Clear() {
   Forget();
   atlas_.Clear();
 }
 
 void RasterCache::Forget() {
-  job_.reset();
+  sharpening_.reset();
+  toSharpen_.clear();
+  texelsToSharpen_ = 0;
   missing_.clear();
   images_.clear();
   generation_ = NewGeneration();

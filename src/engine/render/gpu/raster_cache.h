@@ -27,8 +27,8 @@ class RasterCache {
     Rect box;
   };
 
-  /// A picture that is there at a neighbouring level only can be shown at that one for some frames, so that a zoom does
-  /// not stutter: small ones are then sharpened a few in each frame, and big ones on another thread.
+  /// A picture that is there at another level only can be shown at that one for some frames, while the exact one is
+  /// sharpened on another thread, so that neither a zoom nor something that grows or shrinks stutters.
   enum class Sharpen { Soon, Now };
 
   explicit RasterCache(SDL_Renderer* renderer) : atlas_(renderer), generation_(NewGeneration()) {}
@@ -44,21 +44,21 @@ class RasterCache {
   Region Find(const ImageData& image, float scaleSquared) {
     const int level = LevelOf(image, scaleSquared);
     if (image.index < images_.size()) {
-      if (const std::optional<Region>& region = images_[image.index][level - kCoarsest]) return *region;
+      if (const std::optional<Region>& region = images_[image.index].levels[level - kCoarsest]) return *region;
     }
-    return Make(image, level, IsSmall(image, scaleSquared));
+    return Make(image, level);
   }
   /// The same, going by `known` while it holds, and keeping in it what was found.
   Region Find(const ImageData& image, float scaleSquared, KnownRegion& known) {
     const int level = LevelOf(image, scaleSquared);
     if (known.generation == generation_ && known.level == level) return known.region;
     if (image.index < images_.size()) {
-      if (const std::optional<Region>& region = images_[image.index][level - kCoarsest]) {
+      if (const std::optional<Region>& region = images_[image.index].levels[level - kCoarsest]) {
         known = {generation_, level, *region};
         return *region;
       }
     }
-    return Make(image, level, IsSmall(image, scaleSquared));
+    return Make(image, level);
   }
   /// Has the picture made with the next call of RasteriseMissing unless it is there at about that scale.
   void Want(const ImageData& image, float scaleSquared);
@@ -74,6 +74,8 @@ class RasterCache {
   void BeginFrame(Sharpen sharpen);
   /// Rasterises the pictures that were asked for and could not be shown since the last call. False if there were none.
   bool RasteriseMissing();
+  /// Sends what the frame showed at another level than its own to be sharpened, unless some is on its way already.
+  void EndFrame();
   /// Frees everything, as when the driver has lost the textures.
   void Clear();
 
@@ -94,13 +96,13 @@ class RasterCache {
   static constexpr int kFinestFont = 17;
   static constexpr float kOutlineSteps = 256;
   using Levels = std::array<std::optional<Region>, kFinest - kCoarsest + 1>;
-
-  /// A big picture that is being rasterised on the other thread.
-  struct Job {
-    size_t image;
-    int level;
-    std::future<Bitmap> bitmap;
+  /// What is there of a picture.
+  struct Picture {
+    Levels levels;
+    /// A bit for each level that is being sharpened, or waits to be.
+    uint32_t sharpening = 0;
   };
+  static_assert(std::tuple_size_v<Levels> <= 32);
 
   /// A glyph that was found lately, among those of its slot.
   struct RecentGlyph {
@@ -111,10 +113,15 @@ class RasterCache {
   /// Spreads the keys, whose low bits are the character's, over the slots.
   static constexpr uint64_t kGlyphMix = 0x9e3779b97f4a7c15;
 
-  /// A picture that was asked for at a level that nothing stands in for yet.
+  /// A picture that was asked for at a level that nothing stands in for yet, or that is to be sharpened.
   struct Missing {
     const ImageData* image;
     int level;
+  };
+  /// Pictures that are being sharpened on the other thread.
+  struct Batch {
+    std::vector<Missing> pictures;
+    std::future<std::vector<Bitmap>> bitmaps;
   };
 
   static std::optional<Region> StandIn(const Levels& levels, int level);
@@ -139,7 +146,7 @@ class RasterCache {
   RecentGlyph& RecentSlot(uint64_t key) { return recentGlyphs_[key * kGlyphMix >> (64 - kRecentGlyphBits)]; }
   /// Rasterises the glyph if it is new.
   const Glyph& FindGlyph(uint64_t key);
-  Region Make(const ImageData& image, int level, bool small);
+  Region Make(const ImageData& image, int level);
   /// Side by side on all processors; each band goes into the atlas as soon as it is drawn.
   void Rasterise(std::span<const Missing> pictures);
   /// Of every picture and glyph; the atlas is emptied or cleared besides.
@@ -148,7 +155,7 @@ class RasterCache {
   static uint32_t NewGeneration();
 
   Atlas atlas_;
-  std::vector<Levels> images_;  // by the picture's index
+  std::vector<Picture> images_;  // by the picture's index
   /// Changes whenever a region that was found may no longer hold.
   uint32_t generation_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
@@ -158,9 +165,11 @@ class RasterCache {
   /// What the first frame after a fresh start needed.
   size_t baseBytes_ = 0;
   Sharpen sharpen_ = Sharpen::Now;
-  int texelsThisFrame_ = 0;
-  std::optional<Job> job_;
   std::vector<Missing> missing_;
+  std::optional<Batch> sharpening_;
+  /// The next batch, and how many texels it has.
+  std::vector<Missing> toSharpen_;
+  int texelsToSharpen_ = 0;
 };
 
 }  // namespace sf
