@@ -65,6 +65,16 @@ size_t PoseShelf::FirstPlace(const Moment& moment) {
   return hash % kPlaces;
 }
 
+void PoseShelf::EndFrame() {
+  const int64_t frame = Time::Frame();
+  if (frame - sweptAt_ < kKeptFrames) return;
+  sweptAt_ = frame;
+  // A skeleton that still stands in a pose let go keeps it.
+  for (Place& place : places_) {
+    if (place.lastFrame < frame - kKeptFrames) place = {};
+  }
+}
+
 SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation, float time) {
   const int64_t frame = Time::Frame();
   const Moment moment{&data, animation, std::bit_cast<uint32_t>(time)};

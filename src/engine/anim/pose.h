@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/engine.h"
 
 namespace sf {
 
@@ -63,10 +64,13 @@ class SharedPose {
 /// The poses that skeletons stood in lately, by figure, animation and moment. A crowd of one kind that walks or fights
 /// in step stands in a few poses, and each is worked out once for all of them. Those who started the same animation
 /// later pass through the same moments a few frames after the first, and find them still there. The shelf has a fixed
-/// number of places, and the pose that nobody stood in for longest gives its place up to the next.
-class PoseShelf {
+/// number of places, and the pose that nobody stood in for longest gives its place up to the next. One that nobody
+/// stood in for a few frames is let go, so that a small battle, or a scene after a big one, holds no more poses than
+/// it stands in.
+class PoseShelf final : public System {
  public:
   PoseShelf() : places_(kPlaces) {}
+  void EndFrame() override;
 
   /// `data` at `time` into `animation`, or in its set-up pose without one.
   SharedPose Find(const SkeletonData& data, const SkeletonData::Animation* animation, float time);
@@ -79,6 +83,9 @@ class PoseShelf {
   /// How many places from the first one a pose may stand in: enough that the one given up was nearly the one that
   /// nobody stood in for longest of all.
   static constexpr size_t kReach = 16;
+  /// A pose that nobody stood in for this many frames is let go. A big battle's crowd takes every place over sooner,
+  /// and a small one finds nearly all it would find in a pose kept longer.
+  static constexpr int64_t kKeptFrames = 8;
 
   struct Moment {
     const SkeletonData* data = nullptr;
@@ -99,6 +106,7 @@ class PoseShelf {
   static size_t FirstPlace(const Moment& moment);
 
   std::vector<Place> places_;
+  int64_t sweptAt_ = 0;
   Pose scratch_;
 };
 

@@ -46,6 +46,8 @@ struct Skeleton::State {
     PoseShelf& shelf = Service<PoseShelf>();
     if (fadeLeft <= 0) {
       placed = shelf.Find(*data, track.animation, TrackTime());
+      // Its own pose goes with the fade it was for: most of a crowd is not fading at any one time.
+      fading = {};
       return;
     }
     if (!fading) fading = SharedPose::Make();
@@ -91,7 +93,7 @@ struct Skeleton::State {
 
   bool posed = false;
   SharedPose placed;
-  /// Its own pose while it fades from one animation into the next, kept for the next fade.
+  /// Its own pose while it fades from one animation into the next.
   SharedPose fading;
 };
 
@@ -188,7 +190,7 @@ void Skeleton::SetTrackTime(float seconds) {
 
 void Skeleton::OnDisable() {
   state_->seen = state_->posed = false;
-  state_->placed = {};
+  state_->placed = state_->fading = {};
   state_->fadeLeft = 0;
 }
 
