@@ -21,7 +21,12 @@ void SceneryPictures::Place(Image image, Vec2 place, Vec2 stretch) {
 }
 
 void SceneryPictures::Draw(Painter& painter) const {
-  for (const Piece& piece : pieces_) painter.DrawSprite(piece.image, piece.placement);
+  // Handed on together, which spares the painter a call for each piece.
+  SpriteRoom<32> room(painter);
+  for (const Piece& piece : pieces_) {
+    if (piece.image) room.Add(piece.image.Data(), piece.placement, kWhite, Blend::Normal, &piece.known);
+  }
+  room.HandOn();
 }
 
 }  // namespace sf

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/render/gpu/region.h"
 #include "engine/render/image.h"
 
 namespace sf {
@@ -45,6 +46,8 @@ class SceneryPictures : public Node {
   struct Piece {
     Image image;
     Transform placement;
+    /// Where its picture was last found, since a scene's scenery is drawn in every frame.
+    mutable KnownRegion known;
   };
   std::vector<Piece> pieces_;
 };
