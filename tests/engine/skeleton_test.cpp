@@ -118,6 +118,37 @@ TEST_F(SkeletonTest, FiguresInStepShareAPoseThatNoneOfThemChanges) {
   EXPECT_NEAR(ArmAngle(), -90, 0.01);
 }
 
+// The shelf gives the pose of the very moment asked for, among more moments than it has places and as places are
+// given up and let go: each pose, worked out anew or found again, is the one that the moment comes to by itself.
+TEST_F(SkeletonTest, TheShelfGivesThePoseOfTheMomentAskedFor) {
+  const SkeletonData& data = *Service<AssetCache<SkeletonData>>().Find("arm");
+  const SkeletonData::Animation* animations[] = {&data.animations.at("swing"), &data.animations.at("vanish"), nullptr};
+  const auto sameBones = [](const std::vector<Transform>& a, const std::vector<Transform>& b) {
+    return std::ranges::equal(a, b, [](const Transform& x, const Transform& y) {
+      return x.xAxis == y.xAxis && x.yAxis == y.yAxis && x.origin == y.origin;
+    });
+  };
+  PoseShelf shelf;
+  Pose alone;
+  std::vector<Transform> bones;
+  for (int moment = 0; moment < 6000; ++moment) {
+    // Each moment comes twice, a few hundred moments apart.
+    const int at = moment % 2 && moment > 301 ? moment - 301 : moment;
+    const SkeletonData::Animation* animation = animations[at % 3];
+    const float time = at / 3000.0f;
+    alone = data.setUp;
+    if (animation) ApplyAnimation(*animation, time, alone);
+    PlaceBones(data, alone, bones);
+    const SharedPose pose = shelf.Find(data, animation, time);
+    if (!sameBones(pose->bones, bones) || pose->slots != alone.slots) FAIL() << "moment " << at;
+    EXPECT_EQ(&*shelf.Find(data, animation, time), &*pose);
+    if (moment % 100 == 0) {
+      Step();
+      shelf.EndFrame();
+    }
+  }
+}
+
 // Most animations leave the slots' colours as they were set up, and their poses show those; one that keys them shows
 // its own, and a cross-fade blends them.
 TEST_F(SkeletonTest, ASlotShowsTheColourOfItsPose) {

@@ -56,13 +56,15 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
   }
 }
 
-size_t PoseShelf::FirstPlace(const Moment& moment) {
+inline PoseShelf::Key PoseShelf::KeyOf(const Moment& moment) {
   const auto mix = [](size_t seed, size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
   };
   const size_t hash = mix(mix(std::hash<const void*>()(moment.data), std::hash<const void*>()(moment.animation)),
                           std::hash<uint32_t>()(moment.time));
-  return hash % kPlaces;
+  // The high half of a product depends on all of the hash, where the first place takes its low bits.
+  const auto tag = static_cast<uint32_t>((hash * 0x9e3779b97f4a7c15) >> 32);
+  return {hash % (kPlaces - kReach + 1), tag | 1};
 }
 
 void PoseShelf::EndFrame() {
@@ -70,36 +72,45 @@ void PoseShelf::EndFrame() {
   if (frame - sweptAt_ < kKeptFrames) return;
   sweptAt_ = frame;
   // A skeleton that still stands in a pose let go keeps it.
-  for (Place& place : places_) {
-    if (place.lastFrame < frame - kKeptFrames) place = {};
+  for (size_t at = 0; at < places_.size(); ++at) {
+    if (lastFrames_[at] >= frame - kKeptFrames) continue;
+    tags_[at] = 0;
+    lastFrames_[at] = kNever;
+    places_[at] = {};
   }
 }
 
 SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animation* animation, float time) {
   const int64_t frame = Time::Frame();
   const Moment moment{&data, animation, std::bit_cast<uint32_t>(time)};
+  const auto [first, tag] = KeyOf(moment);
+  const size_t end = first + kReach;
   // It is looked for among a few places; failing that, it takes the one of them that was stood in longest ago.
-  Place* oldest = nullptr;
-  for (size_t step = 0, at = FirstPlace(moment); step < kReach; ++step, at = (at + 1) % kPlaces) {
-    Place& place = places_[at];
+  for (size_t at = first; at < end; ++at) {
     // The figure and its animations stay as they are for as long as the shelf does, and so does a pose of them.
-    if (place.moment.Is(moment)) {
-      place.lastFrame = frame;
-      return place.pose;
+    if (tags_[at] == tag && places_[at].moment.Is(moment)) {
+      lastFrames_[at] = frame;
+      return places_[at].pose;
     }
-    if (!oldest || place.lastFrame < oldest->lastFrame) oldest = &place;
+  }
+  size_t oldest = first;
+  int64_t oldestFrame = lastFrames_[first];
+  for (size_t at = first + 1; at < end; ++at) {
+    if (lastFrames_[at] < oldestFrame) oldestFrame = lastFrames_[oldest = at];
   }
 
+  Place& place = places_[oldest];
+  tags_[oldest] = tag;
+  lastFrames_[oldest] = frame;
   // A pose that someone still stands in stays theirs, and the place gets a new one.
-  if (!oldest->pose || oldest->pose.IsShared()) oldest->pose = SharedPose::Make();
-  oldest->moment = moment;
-  oldest->lastFrame = frame;
+  if (!place.pose || place.pose.IsShared()) place.pose = SharedPose::Make();
+  place.moment = moment;
   scratch_ = data.setUp;
   if (animation) ApplyAnimation(*animation, time, scratch_);
-  PlaceBones(data, scratch_, oldest->pose.Edit().bones);
+  PlaceBones(data, scratch_, place.pose.Edit().bones);
   // The scratch pose's slots are handed over whole, and it gets the place's old ones to work in next time.
-  std::swap(oldest->pose.Edit().slots, scratch_.slots);
-  return oldest->pose;
+  std::swap(place.pose.Edit().slots, scratch_.slots);
+  return place.pose;
 }
 
 }  // namespace sf

@@ -69,7 +69,7 @@ class SharedPose {
 /// it stands in.
 class PoseShelf final : public System {
  public:
-  PoseShelf() : places_(kPlaces) {}
+  PoseShelf() : tags_(kPlaces), lastFrames_(kPlaces, kNever), places_(kPlaces) {}
   void EndFrame() override;
 
   /// `data` at `time` into `animation`, or in its set-up pose without one.
@@ -86,6 +86,7 @@ class PoseShelf final : public System {
   /// A pose that nobody stood in for this many frames is let go. A big battle's crowd takes every place over sooner,
   /// and a small one finds nearly all it would find in a pose kept longer.
   static constexpr int64_t kKeptFrames = 8;
+  static constexpr int64_t kNever = std::numeric_limits<int64_t>::min() / 2;
 
   struct Moment {
     const SkeletonData* data = nullptr;
@@ -99,12 +100,21 @@ class PoseShelf final : public System {
   };
   struct Place {
     Moment moment;
-    int64_t lastFrame = std::numeric_limits<int64_t>::min() / 2;
     SharedPose pose;
   };
+  /// Where a moment's places start, and a tag of it that is never 0.
+  struct Key {
+    size_t first;
+    uint32_t tag;
+  };
 
-  static size_t FirstPlace(const Moment& moment);
+  static Key KeyOf(const Moment& moment);
 
+  /// A place is kept in three rows, so that a look along a moment's reach reads a line or two of memory for the tags
+  /// and, failing them, for the frames, and the moment and the pose only of the place that its tag matches. An empty
+  /// place's tag is 0. The last reach ends at the last place, rather than running round to the first.
+  std::vector<uint32_t> tags_;
+  std::vector<int64_t> lastFrames_;
   std::vector<Place> places_;
   int64_t sweptAt_ = 0;
   Pose scratch_;
