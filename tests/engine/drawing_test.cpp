@@ -83,6 +83,15 @@ TEST_F(DrawingTest, ANodeThatDrawsNothingIsPassedOverButNotWhatLiesBelowIt) {
     EXPECT_EQ(Service<FrameCounters>().triangles, 4) << "shot " << shot;
   }
   EXPECT_TRUE(group->DrawsNothing());
+
+  // A leaf that was found to draw nothing is passed over only while it has no children.
+  Node* leaf = group->Add();
+  leaf->order = 1;
+  Shoot();
+  ASSERT_TRUE(leaf->DrawsNothing());
+  leaf->Add<Sprite>(tile)->color = Color::Hex(0x00ff00);
+  EXPECT_EQ(Shoot().At(16, 16), Bitmap::Pixel(0, 255, 0, 255));
+  EXPECT_EQ(Service<FrameCounters>().triangles, 6);
 }
 
 TEST_F(DrawingTest, TilesMeetWithoutASeam) {
@@ -160,8 +169,9 @@ TEST_F(DrawingTest, APictureFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfr
 TEST_F(DrawingTest, AGlyphFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfresh) {
   // The letter's glyph is rasterised first in the first scene. The second rasterises the square in its first frame,
   // where the glyph was, and shows the letter only from its second.
-  const Image blue = Image::FromBytes("blue", "<svg width='100' height='100' viewBox='0 -100 100 100'>"
-                                              "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
+  const Image blue = Image::FromBytes("blue",
+                                      "<svg width='100' height='100' viewBox='0 -100 100 100'>"
+                                      "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
   WorldText* letter = nullptr;
   const auto addLetter = [&letter](Node& scene) {
     scene.Add<Camera>()->halfHeight = 0.5f;

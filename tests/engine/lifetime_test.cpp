@@ -75,6 +75,26 @@ TEST_F(LifeCycle, NodesComeAndGoDuringTheUpdatePass) {
   EXPECT_EQ(Read(), "d.awake d.enable d.start a.update c.update d.update a.update c.update d.update ");
 }
 
+TEST_F(LifeCycle, ANodeLeavesItsPlaceAmongItsSiblingsFromAnyPlace) {
+  Node* elsewhere = Scene().Add();
+  for (int count = 1; count <= 5; ++count) {
+    for (int moved = 0; moved < count; ++moved) {
+      Node* parent = Scene().Add();
+      std::string kept;
+      for (int i = 0; i < count; ++i) {
+        parent->Add(std::to_string(i));
+        if (i != moved) kept += std::to_string(i);
+      }
+      Node* leaving = parent->OwnedChildren()[moved].get();
+      leaving->SetParent(elsewhere);
+      std::string left;
+      for (const Node* child : parent->Children()) left += child->name;
+      EXPECT_EQ(left, kept) << moved << " of " << count;
+      EXPECT_EQ(elsewhere->Children().back(), leaving);
+    }
+  }
+}
+
 TEST(Relaunch, LeavesNothingOfTheGameBefore) {
   struct Manager : Singleton<Manager> {};
   Handle<Manager> old;

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/core/pool.h"
 #include "engine/core/scheduler.h"
-#include "engine/core/heap.h"
 
 namespace sf {
 
@@ -18,6 +18,7 @@ Handle<Node>& SingletonSlot(size_t typeIndex) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (current_) throw std::logic_error("Another engine is still running");
   current_ = this;
+  scheduler_ = &Service<Scheduler>();
   heap::KeepBigBuffersApart();
   root_.registered_ = root_.awake_ = root_.enabled_ = true;
   persistent_ = root_.Add("Persistent");
@@ -35,7 +36,7 @@ Engine::~Engine() {
     persistent_->Destroy();
     EndFrame();
   }
-  Service<Scheduler>().Clear();
+  scheduler_->Clear();
   root_.children_.clear();
   graveyard_.clear();
   while (!servicesByAge_.empty()) {
@@ -60,7 +61,7 @@ void Engine::Register(Node* node) {
 }
 
 void Engine::Step() {
-  Scheduler& scheduler = Service<Scheduler>();
+  Scheduler& scheduler = *scheduler_;
   scheduler.AdvanceClocks();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
   StartNewNodes();
@@ -116,7 +117,7 @@ void Engine::SwitchScene() {
 
 void Engine::EndFrame() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
-  Service<Scheduler>().FreeEnded();
+  scheduler_->FreeEnded();
   if (graveyard_.empty()) return;
   const auto isDestroyed = [](const Node* node) { return node->destroyed_; };
   std::erase_if(nodes_, isDestroyed);

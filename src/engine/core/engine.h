@@ -8,6 +8,8 @@
 
 namespace sf {
 
+class Scheduler;
+
 /// What one launch of the game is given.
 struct EngineConfig {
   /// This device's own files. Empty keeps the preference store in memory.
@@ -60,19 +62,26 @@ class Engine {
   /// The engine's one T, made on first use. Services end in reverse order, after the last node.
   template <class T>
   T& Service() {
+    // Kept short, so that it is inlined where it is asked for, which is thousands of times a frame.
     const size_t index = TypeIndex<T>();
-    if (index >= services_.size() || !services_[index]) {
-      auto service = std::make_shared<T>();
-      if constexpr (std::derived_from<T, System>) systems_.push_back(service.get());
-      KeepService(index, std::move(service));
-    }
-    return *static_cast<T*>(services_[index]);
+    if (index < services_.size() && services_[index]) return *static_cast<T*>(services_[index]);
+    return MakeService<T>(index);
   }
+  /// The clocks, tasks and tweens: the one service that every frame asks for, kept at hand from the start.
+  Scheduler& Schedule() { return *scheduler_; }
 
  private:
   friend class Node;
   friend Handle<Node>& SingletonSlot(size_t);
 
+  template <class T>
+  T& MakeService(size_t index) {
+    auto service = std::make_shared<T>();
+    T& made = *service;
+    if constexpr (std::derived_from<T, System>) systems_.push_back(&made);
+    KeepService(index, std::move(service));
+    return made;
+  }
   void KeepService(size_t index, std::shared_ptr<void> service);
   void Register(Node* node);
   void StartNewNodes();
@@ -87,6 +96,7 @@ class Engine {
   std::vector<std::shared_ptr<void>> servicesByAge_;
   std::vector<System*> systems_;
   std::vector<Handle<Node>> singletons_;  // by type index
+  Scheduler* scheduler_;
 
   Node root_;
   Node* persistent_;

@@ -45,11 +45,18 @@ void Node::Attach(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-  // Sought from the back: a pool hands out the node that it took back last, and its shelf keeps those at the back.
+  // Sought from both ends at once: a pool hands out the node that it took back last, which its shelf keeps at the back,
+  // while one that is despawned has often stood among its siblings for long, nearer the front.
   auto& siblings = parent_->children_;
-  const auto place = std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<Node>::get);
+  size_t front = 0;
+  size_t back = siblings.size() - 1;
+  while (siblings[back].get() != this && siblings[front].get() != this) {
+    ++front;
+    --back;
+  }
+  const auto place = siblings.begin() + static_cast<ptrdiff_t>(siblings[back].get() == this ? back : front);
   std::unique_ptr<Node> self = std::move(*place);
-  siblings.erase(std::next(place).base());
+  siblings.erase(place);
   std::exchange(parent_, nullptr)->OnChildrenChanged();
   return self;
 }

@@ -195,6 +195,12 @@ class Node : public Object {
   std::array<uint32_t, Lease::kKinds> epochs_{};
 };
 
+// Here, where a node's epochs are known, so that the tweens' many checks of their owners are inlined.
+inline Node* Lease::Owner() const {
+  Node* owner = owner_;
+  return owner && owner->epochs_[kind_] == epoch_ ? owner : nullptr;
+}
+
 /// Numbers types densely, for tables with an entry for each.
 size_t NextTypeIndex();
 template <class T>

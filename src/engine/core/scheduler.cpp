@@ -9,12 +9,12 @@ constexpr double kExactStep = 1.0 / Time::kFramesPerSecond;
 
 }  // namespace
 
-float Time::Delta() { return static_cast<float>(Service<Scheduler>().clocks.gameDelta); }
-double Time::Now() { return Service<Scheduler>().clocks.gameTime; }
+float Time::Delta() { return static_cast<float>(Engine::Current().Schedule().clocks.gameDelta); }
+double Time::Now() { return Engine::Current().Schedule().clocks.gameTime; }
 double Time::RealNow() { return static_cast<double>(Frame()) / kFramesPerSecond; }
-int64_t Time::Frame() { return Service<Scheduler>().clocks.frame; }
-float Time::Scale() { return Service<Scheduler>().clocks.scale; }
-void Time::SetScale(float scale) { Service<Scheduler>().clocks.scale = std::max(scale, 0.0f); }
+int64_t Time::Frame() { return Engine::Current().Schedule().clocks.frame; }
+float Time::Scale() { return Engine::Current().Schedule().clocks.scale; }
+void Time::SetScale(float scale) { Engine::Current().Schedule().clocks.scale = std::max(scale, 0.0f); }
 
 void Scheduler::AdvanceClocks() {
   ++clocks.frame;

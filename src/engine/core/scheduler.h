@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/node.h"
 #include "engine/core/task.h"
 
 namespace sf {

@@ -7,11 +7,6 @@ namespace sf {
 
 Lease::Lease(Node* owner, Kind kind) : owner_(owner), kind_(kind), epoch_(owner->epochs_[kind]) {}
 
-Node* Lease::Owner() const {
-  Node* owner = owner_;
-  return owner && owner->epochs_[kind_] == epoch_ ? owner : nullptr;
-}
-
 Task::Task(TaskPromise* promise) : promise_(promise) {}
 
 bool Task::IsRunning() const { return promise_ && promise_->IsRunning(); }

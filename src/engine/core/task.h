@@ -48,8 +48,8 @@ class Lease {
   enum Kind { kTask, kTween, kDelayedCall, kKinds };
 
   Lease(Node* owner, Kind kind);
-  /// Null once the lease has ended.
-  Node* Owner() const;
+  /// Null once the lease has ended. Defined with Node.
+  inline Node* Owner() const;
 
  private:
   Handle<Node> owner_;

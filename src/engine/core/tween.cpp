@@ -8,7 +8,7 @@
 namespace sf {
 
 void TweenState::PlayTo(double time, const TweenState& root) {
-  const auto mayGoOn = [&] { return IsRunning() && root.IsRunning(); };
+  const auto mayGoOn = [&] { return IsRunning() && (&root == this || root.IsRunning()); };
   time -= delay;
   if (finished || time < -Time::kTolerance || !mayGoOn()) return;
   if (!std::exchange(begun, true) && begin) begin();

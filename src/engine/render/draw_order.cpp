@@ -5,14 +5,20 @@
 namespace sf {
 namespace {
 
+bool IsGathered(const Node& node, Gather gather) { return gather == Gather::All || !node.DrawsNothing(); }
+
+/// Whether a walk goes into `node`: most parts of a unit are leaves that draw nothing, which it passes over without a
+/// call.
+bool IsWalked(const Node& node, Gather gather) {
+  return node.IsActive() && (IsGathered(node, gather) || !node.OwnedChildren().empty());
+}
+
 void Collect(const Node& node, const PlacedNode& parent, Gather gather, std::vector<PlacedNode>& list) {
-  const bool isGathered = gather == Gather::All || !node.DrawsNothing();
-  if (!isGathered && node.OwnedChildren().empty()) return;
   const PlacedNode placed{&node, parent.transform * node.LocalTransform(), parent.alpha * node.alpha,
                           parent.order + node.order};
-  if (isGathered) list.push_back(placed);
+  if (IsGathered(node, gather)) list.push_back(placed);
   for (const auto& child : node.OwnedChildren()) {
-    if (child->IsActive() && child->IsInWorld()) Collect(*child, placed, gather, list);
+    if (IsWalked(*child, gather) && child->IsInWorld()) Collect(*child, placed, gather, list);
   }
 }
 
@@ -39,7 +45,7 @@ void SortByOrder(DrawList& list) {
 
 void InDrawOrder(const Node& root, const Transform& outer, DrawList& list, Gather gather) {
   list.gathered.clear();
-  if (root.IsActive()) Collect(root, {nullptr, outer, 1, 0}, gather, list.gathered);
+  if (IsWalked(root, gather)) Collect(root, {nullptr, outer, 1, 0}, gather, list.gathered);
   SortByOrder(list);
 }
 
