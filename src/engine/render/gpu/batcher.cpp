@@ -60,8 +60,9 @@ void Batcher::PopClip() {
 }
 
 [[gnu::always_inline]] inline SDL_Color Batcher::Pack(Color color, Blend blend) {
+  // Bit for bit, which takes fewer steps than comparing the floats, and the same bits always pack alike.
   for (const Packed& known : packed_) {
-    if (color == known.color && blend == known.blend) return known.packed;
+    if (std::memcmp(&color, &known.color, sizeof(Color)) == 0 && blend == known.blend) return known.packed;
   }
   const float alpha = Clamp01(color.a) * 255;
   const float strength = premultiplied_ ? alpha : 255;

@@ -73,7 +73,8 @@ class Batcher {
   size_t indexCount_ = 0;
   /// A colour that was packed, and how.
   struct Packed {
-    Color color{std::numeric_limits<float>::quiet_NaN()};
+    // Transparent black, which packs to nothing but zeros however the textures blend.
+    Color color{0, 0, 0, 0};
     Blend blend = Blend::Normal;
     SDL_Color packed{};
   };
