@@ -60,14 +60,18 @@ void Batcher::PopClip() {
 }
 
 [[gnu::always_inline]] inline SDL_Color Batcher::Pack(Color color, Blend blend) {
-  if (color == packed_.color && blend == packed_.blend) return packed_.packed;
+  // Bit for bit, which takes fewer steps than comparing the floats, and the same bits always pack alike.
+  for (const Packed& known : packed_) {
+    if (std::memcmp(&color, &known.color, sizeof(Color)) == 0 && blend == known.blend) return known.packed;
+  }
   const float alpha = Clamp01(color.a) * 255;
   const float strength = premultiplied_ ? alpha : 255;
   const auto byte = [strength](float part) { return static_cast<uint8_t>(Clamp01(part) * strength + 0.5f); };
   // A premultiplied colour that covers nothing is simply added to what lies below.
   const float cover = premultiplied_ && blend == Blend::Additive ? 0 : alpha;
-  packed_ = {color, blend, {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)}};
-  return packed_.packed;
+  packed_[1] = packed_[0];
+  packed_[0] = {color, blend, {byte(color.r), byte(color.g), byte(color.b), static_cast<uint8_t>(cover + 0.5f)}};
+  return packed_[0].packed;
 }
 
 namespace {

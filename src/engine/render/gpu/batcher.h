@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/platform/counters.h"
@@ -57,7 +58,7 @@ class Batcher {
   void Join(SDL_Texture* texture, bool additive, const Rect& clip);
   /// Whether the blend needs a batch of its own.
   bool IsAdditive(Blend blend) const;
-  /// Kept for the next quads, which mostly share the colour.
+  /// Kept for the next quads, which mostly share one of the last two colours.
   SDL_Color Pack(Color color, Blend blend);
 
   SDL_Renderer* renderer_;
@@ -70,12 +71,15 @@ class Batcher {
   std::vector<int> indices_;
   size_t vertexCount_ = 0;
   size_t indexCount_ = 0;
-  /// The colour that was packed last, and how.
-  struct {
-    Color color{std::numeric_limits<float>::quiet_NaN()};
+  /// A colour that was packed, and how.
+  struct Packed {
+    // Transparent black, which packs to nothing but zeros however the textures blend.
+    Color color{0, 0, 0, 0};
     Blend blend = Blend::Normal;
     SDL_Color packed{};
-  } packed_;
+  };
+  /// The last two, the later first: the parts of a tinted figure take turns in two colours.
+  std::array<Packed, 2> packed_;
   DrawList drawList_;
 };
 
