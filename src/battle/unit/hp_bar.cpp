@@ -47,9 +47,15 @@ void HpBar::Draw(Painter& painter) const {
   if (!IsShown()) return;
   constexpr float kPixel = 1 / kPixelsPerUnit;
   const float flash = Clamp01(static_cast<float>(flashEndsAt_ - Time::Now()) / kFlashSeconds);
-  painter.DrawSprite(frameImage_, Transform::From({}, 0, Vec2(kPixel)));
-  painter.DrawSprite(fillImage_, Transform::From({kFillLeftEnd, 0}, 0, {kPixel * fill_, kPixel}),
-                     Lerp(fillColor_, flash_, flash));
+  // Both in one go, each keeping where its picture was found: a battle shows hundreds of bars.
+  SpriteRoom<2> room(painter);
+  if (frameImage_)
+    room.Add(frameImage_.Data(), Transform::From({}, 0, Vec2(kPixel)), kWhite, Blend::Normal, &frameKnown_);
+  if (fillImage_) {
+    room.Add(fillImage_.Data(), Transform::From({kFillLeftEnd, 0}, 0, {kPixel * fill_, kPixel}),
+             Lerp(fillColor_, flash_, flash), Blend::Normal, &fillKnown_);
+  }
+  room.HandOn();
 }
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "engine/render/gpu/region.h"
 #include "engine/render/image.h"
 
 namespace sf {
@@ -29,6 +30,8 @@ class HpBar : public Node {
  private:
   Image frameImage_;
   Image fillImage_;
+  mutable KnownRegion frameKnown_;
+  mutable KnownRegion fillKnown_;
   Color fillColor_;
   Color flash_;
   float maxHP_ = 1;
