@@ -160,8 +160,9 @@ TEST_F(DrawingTest, APictureFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfr
 TEST_F(DrawingTest, AGlyphFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfresh) {
   // The letter's glyph is rasterised first in the first scene. The second rasterises the square in its first frame,
   // where the glyph was, and shows the letter only from its second.
-  const Image blue = Image::FromBytes("blue", "<svg width='100' height='100' viewBox='0 -100 100 100'>"
-                                              "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
+  const Image blue = Image::FromBytes("blue",
+                                      "<svg width='100' height='100' viewBox='0 -100 100 100'>"
+                                      "<path d='M0,0V-100H100V0Z' fill='#00f'/></svg>");
   WorldText* letter = nullptr;
   const auto addLetter = [&letter](Node& scene) {
     scene.Add<Camera>()->halfHeight = 0.5f;
@@ -187,6 +188,36 @@ TEST_F(DrawingTest, AGlyphFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfres
   const Bitmap shot = Shoot(renderer);
   EXPECT_EQ(shot.At(66, 16), Bitmap::Pixel(255, 255, 255, 255));
   EXPECT_EQ(shot.At(33, 8), Bitmap::Pixel(0, 0, 255, 255));
+}
+
+TEST_F(DrawingTest, PicturesDrawnTogetherLookAsIfEachWereDrawnAlone) {
+  // Two sizes in turn, so that the picture is looked up anew for each; one faded out, one off the screen. The picture's
+  // corners differ, so that a corner out of place shows.
+  struct Dots : Node {
+    void Draw(Painter& painter) const override {
+      if (together) return painter.DrawImages(image, dots);
+      for (const auto& [rect, color] : dots) painter.DrawImage(image, rect, color);
+    }
+    Image image = Image::FromBytes("corners",
+                                   "<svg width='20' height='20'><path d='M0,0H10V10H0Z' fill='#f00'/>"
+                                   "<path d='M10,10H20V20H10Z' fill='#00f'/></svg>");
+    std::vector<ImageDraw> dots{{{{0.1f, 0.1f}, {0.6f, 0.6f}}, kWhite},
+                                {{{1, 0.1f}, {1.8f, 0.9f}}, kWhite},
+                                {{{2, 0.2f}, {2.5f, 0.7f}}, Color::Hex(0x80ff80).WithAlpha(0.5f)},
+                                {{{3, 0.1f}, {3.8f, 0.9f}}, kWhite.WithAlpha(0)},
+                                {{{5, 0.1f}, {5.5f, 0.6f}}, kWhite}};
+    bool together = false;
+  };
+  Dots* dots = Scene().Add<Dots>();
+  Step();
+  const Bitmap alone = Shoot();
+  const int aloneTriangles = Service<FrameCounters>().triangles;
+  dots->together = true;
+  const Bitmap together = Shoot();
+  EXPECT_EQ(aloneTriangles, 3 * 2);
+  EXPECT_EQ(Service<FrameCounters>().triangles, aloneTriangles);
+  EXPECT_TRUE(together.pixels == alone.pixels);
+  EXPECT_GT(std::ranges::count(together.pixels, Bitmap::Pixel(255, 0, 0, 255)), 0);
 }
 
 TEST_F(DrawingTest, APictureDrawnInBandsIsWholeAndInPlace) {
