@@ -291,5 +291,40 @@ TEST_F(DrawingTest, AnEffectDrawsEveryParticleWhereItsEmitterKeepsIt) {
   EXPECT_EQ(shot.At(82, 16), Bitmap::Pixel(255, 0, 0, 255));
 }
 
+TEST_F(DrawingTest, AParticleThatTurnsAsItFallsIsDrawnAlongItsHeading) {
+  // It sets off to the right, so slowly that it stays where it is while gravity turns it downwards.
+  const Image bar = Image::FromBytes("bar", "<svg width='40' height='4'><path d='M0,0H40V4H0Z' fill='#fff'/></svg>");
+  Service<AssetCache<ParticleEffect>>().Keep("test/falling", {.emitters = {{.images = {bar},
+                                                                            .duration = 0.5f,
+                                                                            .burst = Vec2(1),
+                                                                            .life = Vec2(10),
+                                                                            .speed = Vec2(1e-4f),
+                                                                            .gravity = 0.01f,
+                                                                            .size = Vec2(1),
+                                                                            .sizeOverLife = {1},
+                                                                            .align = true,
+                                                                            .colors = {kWhite}}}});
+  Scene().Add<Particles>("test/falling")->position = {2, 0.5f};
+  // The extent of what is lit, across and down.
+  const auto extent = [this] {
+    const Bitmap shot = Shoot();
+    glm::ivec2 low(shot.width), high(-1);
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.At(x, y) == Bitmap::Pixel(0, 0, 0, 255)) continue;
+        low = glm::min(low, {x, y});
+        high = glm::max(high, {x, y});
+      }
+    }
+    return high - low;
+  };
+  Step();
+  const glm::ivec2 setOff = extent();
+  EXPECT_GT(setOff.x, 2 * setOff.y);
+  Step(60);
+  const glm::ivec2 falling = extent();
+  EXPECT_GT(falling.y, 2 * falling.x);
+}
+
 }  // namespace
 }  // namespace sf
