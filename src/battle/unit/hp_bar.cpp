@@ -29,9 +29,21 @@ void HpBar::Init(bool isEnemy, float maxHP) {
 void HpBar::SetHP(float value) {
   fill_ = value > 0 ? std::min(value / maxHP_, 1.0f) : 0;
   hideAt_ = Time::Now() + kShowSeconds;
+  SetActive(true);
 }
 
-bool HpBar::IsShown() const { return alwaysShow || (fill_ > 0 && Time::Now() < hideAt_); }
+bool HpBar::IsShown() const { return alwaysShow_ || (fill_ > 0 && Time::Now() < hideAt_); }
+
+void HpBar::ShowAlways() {
+  alwaysShow_ = true;
+  SetActive(true);
+}
+
+// A bar out of view rests until it is shown again, so that drawing passes it over: a battle has hundreds of bars, and
+// shows few of them at a time.
+void HpBar::LateUpdate() {
+  if (!IsShown()) SetActive(false);
+}
 
 void HpBar::Hit(Color flash) {
   flash_ = flash;

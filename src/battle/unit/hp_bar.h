@@ -11,14 +11,13 @@ class HpBar : public Node {
  public:
   HpBar();
 
-  /// Stays in view all the time, empty once the health is gone.
-  bool alwaysShow = false;
-
   /// Full, hidden, of ordinary size, and green or red by side.
   void Init(bool isEnemy, float maxHP);
   void SetHP(float value);
   float Fill() const { return fill_; }
   bool IsShown() const;
+  /// Stays in view from now on, empty once the health is gone.
+  void ShowAlways();
   void HideHpBar() { hideAt_ = 0; }
   /// Flashes the fill in a status's colour.
   void Hit(Color flash);
@@ -26,6 +25,9 @@ class HpBar : public Node {
   void SetZombieBar();
 
   void Draw(Painter& painter) const override;
+
+ protected:
+  void LateUpdate() override;
 
  private:
   Image frameImage_;
@@ -36,6 +38,7 @@ class HpBar : public Node {
   Color flash_;
   float maxHP_ = 1;
   float fill_ = 1;
+  bool alwaysShow_ = false;
   // In game time.
   double hideAt_ = 0;
   double flashEndsAt_ = 0;
