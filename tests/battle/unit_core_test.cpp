@@ -64,6 +64,12 @@ TEST_F(UnitCoreTest, AHitIsCutByArmourAndWeaknessButNeverHeals) {
   EXPECT_TRUE(victim.HealthBar().IsShown());
   RunFor(3.1f);
   EXPECT_FALSE(victim.HealthBar().IsShown());
+  // A hidden bar rests, out of drawing's way, until the next hit wakes it.
+  EXPECT_FALSE(victim.HealthBar().IsActive());
+  victim.Hit(10, &attacker, false);
+  Step();
+  EXPECT_TRUE(victim.HealthBar().IsShown());
+  EXPECT_TRUE(victim.HealthBar().IsActive());
 }
 
 TEST_F(UnitCoreTest, ABarThatIsAlwaysShownOutlastsTheHealthAndOthersHide) {

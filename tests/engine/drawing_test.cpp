@@ -199,6 +199,36 @@ TEST_F(DrawingTest, AGlyphFoundOnceIsLookedUpAgainWhenThePicturesAreStartedAfres
   EXPECT_EQ(shot.At(33, 8), Bitmap::Pixel(0, 0, 255, 255));
 }
 
+TEST_F(DrawingTest, PicturesDrawnTogetherLookAsIfEachWereDrawnAlone) {
+  // Two sizes in turn, so that the picture is looked up anew for each; one faded out, one off the screen. The picture's
+  // corners differ, so that a corner out of place shows.
+  struct Dots : Node {
+    void Draw(Painter& painter) const override {
+      if (together) return painter.DrawImages(image, dots);
+      for (const auto& [rect, color] : dots) painter.DrawImage(image, rect, color);
+    }
+    Image image = Image::FromBytes("corners",
+                                   "<svg width='20' height='20'><path d='M0,0H10V10H0Z' fill='#f00'/>"
+                                   "<path d='M10,10H20V20H10Z' fill='#00f'/></svg>");
+    std::vector<ImageDraw> dots{{{{0.1f, 0.1f}, {0.6f, 0.6f}}, kWhite},
+                                {{{1, 0.1f}, {1.8f, 0.9f}}, kWhite},
+                                {{{2, 0.2f}, {2.5f, 0.7f}}, Color::Hex(0x80ff80).WithAlpha(0.5f)},
+                                {{{3, 0.1f}, {3.8f, 0.9f}}, kWhite.WithAlpha(0)},
+                                {{{5, 0.1f}, {5.5f, 0.6f}}, kWhite}};
+    bool together = false;
+  };
+  Dots* dots = Scene().Add<Dots>();
+  Step();
+  const Bitmap alone = Shoot();
+  const int aloneTriangles = Service<FrameCounters>().triangles;
+  dots->together = true;
+  const Bitmap together = Shoot();
+  EXPECT_EQ(aloneTriangles, 3 * 2);
+  EXPECT_EQ(Service<FrameCounters>().triangles, aloneTriangles);
+  EXPECT_TRUE(together.pixels == alone.pixels);
+  EXPECT_GT(std::ranges::count(together.pixels, Bitmap::Pixel(255, 0, 0, 255)), 0);
+}
+
 TEST_F(DrawingTest, APictureDrawnInBandsIsWholeAndInPlace) {
   // Big enough to be drawn in three uneven bands, at one pixel of the picture to one of the screen; rows of three
   // colours in turn show a band that is a row out of place.
@@ -268,6 +298,41 @@ TEST_F(DrawingTest, AnEffectDrawsEveryParticleWhereItsEmitterKeepsIt) {
   EXPECT_EQ(shot.At(16, 16), Bitmap::Pixel(0, 0, 255, 255));
   EXPECT_EQ(shot.At(49, 16), Bitmap::Pixel(0, 0, 0, 255));
   EXPECT_EQ(shot.At(82, 16), Bitmap::Pixel(255, 0, 0, 255));
+}
+
+TEST_F(DrawingTest, AParticleThatTurnsAsItFallsIsDrawnAlongItsHeading) {
+  // It sets off to the right, so slowly that it stays where it is while gravity turns it downwards.
+  const Image bar = Image::FromBytes("bar", "<svg width='40' height='4'><path d='M0,0H40V4H0Z' fill='#fff'/></svg>");
+  Service<AssetCache<ParticleEffect>>().Keep("test/falling", {.emitters = {{.images = {bar},
+                                                                            .duration = 0.5f,
+                                                                            .burst = Vec2(1),
+                                                                            .life = Vec2(10),
+                                                                            .speed = Vec2(1e-4f),
+                                                                            .gravity = 0.01f,
+                                                                            .size = Vec2(1),
+                                                                            .sizeOverLife = {1},
+                                                                            .align = true,
+                                                                            .colors = {kWhite}}}});
+  Scene().Add<Particles>("test/falling")->position = {2, 0.5f};
+  // The extent of what is lit, across and down.
+  const auto extent = [this] {
+    const Bitmap shot = Shoot();
+    glm::ivec2 low(shot.width), high(-1);
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.At(x, y) == Bitmap::Pixel(0, 0, 0, 255)) continue;
+        low = glm::min(low, {x, y});
+        high = glm::max(high, {x, y});
+      }
+    }
+    return high - low;
+  };
+  Step();
+  const glm::ivec2 setOff = extent();
+  EXPECT_GT(setOff.x, 2 * setOff.y);
+  Step(60);
+  const glm::ivec2 falling = extent();
+  EXPECT_GT(falling.y, 2 * falling.x);
 }
 
 }  // namespace

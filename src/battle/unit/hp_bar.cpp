@@ -29,9 +29,21 @@ void HpBar::Init(bool isEnemy, float maxHP) {
 void HpBar::SetHP(float value) {
   fill_ = value > 0 ? std::min(value / maxHP_, 1.0f) : 0;
   hideAt_ = Time::Now() + kShowSeconds;
+  SetActive(true);
 }
 
-bool HpBar::IsShown() const { return alwaysShow || (fill_ > 0 && Time::Now() < hideAt_); }
+bool HpBar::IsShown() const { return alwaysShow_ || (fill_ > 0 && Time::Now() < hideAt_); }
+
+void HpBar::ShowAlways() {
+  alwaysShow_ = true;
+  SetActive(true);
+}
+
+// A bar out of view rests until it is shown again, so that drawing passes it over: a battle has hundreds of bars, and
+// shows few of them at a time.
+void HpBar::LateUpdate() {
+  if (!IsShown()) SetActive(false);
+}
 
 void HpBar::Hit(Color flash) {
   flash_ = flash;
@@ -47,9 +59,15 @@ void HpBar::Draw(Painter& painter) const {
   if (!IsShown()) return;
   constexpr float kPixel = 1 / kPixelsPerUnit;
   const float flash = Clamp01(static_cast<float>(flashEndsAt_ - Time::Now()) / kFlashSeconds);
-  painter.DrawSprite(frameImage_, Transform::From({}, 0, Vec2(kPixel)));
-  painter.DrawSprite(fillImage_, Transform::From({kFillLeftEnd, 0}, 0, {kPixel * fill_, kPixel}),
-                     Lerp(fillColor_, flash_, flash));
+  // Both in one go, each keeping where its picture was found: a battle shows hundreds of bars.
+  SpriteRoom<2> room(painter);
+  if (frameImage_)
+    room.Add(frameImage_.Data(), Transform::From({}, 0, Vec2(kPixel)), kWhite, Blend::Normal, &frameKnown_);
+  if (fillImage_) {
+    room.Add(fillImage_.Data(), Transform::From({kFillLeftEnd, 0}, 0, {kPixel * fill_, kPixel}),
+             Lerp(fillColor_, flash_, flash), Blend::Normal, &fillKnown_);
+  }
+  room.HandOn();
 }
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "engine/render/gpu/region.h"
 #include "engine/render/image.h"
 
 namespace sf {
@@ -10,14 +11,13 @@ class HpBar : public Node {
  public:
   HpBar();
 
-  /// Stays in view all the time, empty once the health is gone.
-  bool alwaysShow = false;
-
   /// Full, hidden, of ordinary size, and green or red by side.
   void Init(bool isEnemy, float maxHP);
   void SetHP(float value);
   float Fill() const { return fill_; }
   bool IsShown() const;
+  /// Stays in view from now on, empty once the health is gone.
+  void ShowAlways();
   void HideHpBar() { hideAt_ = 0; }
   /// Flashes the fill in a status's colour.
   void Hit(Color flash);
@@ -26,13 +26,19 @@ class HpBar : public Node {
 
   void Draw(Painter& painter) const override;
 
+ protected:
+  void LateUpdate() override;
+
  private:
   Image frameImage_;
   Image fillImage_;
+  mutable KnownRegion frameKnown_;
+  mutable KnownRegion fillKnown_;
   Color fillColor_;
   Color flash_;
   float maxHP_ = 1;
   float fill_ = 1;
+  bool alwaysShow_ = false;
   // In game time.
   double hideAt_ = 0;
   double flashEndsAt_ = 0;

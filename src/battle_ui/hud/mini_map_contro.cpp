@@ -18,20 +18,24 @@ class FieldStrip : public Slider {
   void Draw(Painter& painter) const override {
     const Rect field = ContentRect();
     painter.DrawImage("hud/map", Rect::Around(field.Center(), {LocalRect().Size().x, 60}));
+    // A dot for every unit, all in one call.
+    dots_.clear();
     for (const bool isEnemy : {false, true}) {
       for (const UnitBase* unit : Battle().Side(isEnemy).units) {
         if (unit->type == UnitType::GOAL || !Field::InChaseZone(unit->x)) continue;
         const Vec2 spot{Lerp(field.min.x, field.max.x, ShareOf(unit->x)),
                         Lerp(field.max.y, field.min.y, Clamp01(unit->z / Field::MAX_Z))};
         const float side = unit->type == UnitType::GIANT ? 22 : 14;
-        painter.DrawImage(dot_, Rect::Around(spot, Vec2(side)), isEnemy ? kEnemyTint : kPlayerTint);
+        dots_.push_back({Rect::Around(spot, Vec2(side)), isEnemy ? kEnemyTint : kPlayerTint});
       }
     }
+    painter.DrawImages(dot_, dots_);
     Slider::Draw(painter);
   }
 
  private:
   Image dot_ = "hud/map_dot";
+  mutable std::vector<ImageDraw> dots_;
 };
 
 ui::View StatueButton(Node* owner, bool isEnemy) {

@@ -51,6 +51,18 @@ struct GlyphSpace {
   }
 };
 
+/// How many screen pixels go to one of a picture's, over one of the space's, when it is drawn at `size`.
+float ScaleOver(const ImageData& data, Vec2 size) {
+  const Insets& slice = data.slice;
+  if (slice.Total() == Vec2(0)) {
+    // A picture that is drawn out one way gains little from being as fine as that the other way.
+    const Vec2 stretch = size / data.size;
+    return std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
+  }
+  const Vec2 room = size / glm::max(slice.Total(), Vec2(1e-6f));
+  return std::min({1.0f, room.x, room.y});
+}
+
 void DrawGlyph(Batcher& batcher, const RasterCache::Glyph& glyph, const Transform& space, Color color) {
   if (batcher.IsVisible(space.Bounds(glyph.box)))
     batcher.AddQuad(glyph.region, QuadOf(space, glyph.box), color, Blend::Normal);
@@ -91,22 +103,13 @@ void Painter::DrawImage(Image image, const Rect& rect, Color color, Blend blend,
   if (!data || color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) return;
 
   const Insets& slice = data->slice;
-  float scale = 1;
-  if (slice.Total() == Vec2(0)) {
-    // A picture that is drawn out one way gains little from being as fine as that the other way.
-    const Vec2 stretch = rect.Size() / data->size;
-    scale = std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
-  } else {
-    const Vec2 room = rect.Size() / glm::max(slice.Total(), Vec2(1e-6f));
-    scale = std::min({scale, room.x, room.y});
-  }
-
-  const Region whole = batcher_.Rasters().Find(*data, RasterCache::ScaleSquared(transform) * scale * scale);
-  const auto uvAt = [&whole](float u, float v) { return whole.uv.min + whole.uv.Size() * Vec2(u, v); };
   if (slice.Total() == Vec2(0) && fill >= 1) {
     // The one band that there is each way: all of the picture over all of the rectangle.
-    return batcher_.AddQuad({whole.texture, {uvAt(0, 0), uvAt(1, 1)}}, QuadOf(transform, rect), Faded(color), blend);
+    return batcher_.AddQuad(WholeOver(*data, rect.Size()), QuadOf(transform, rect), Faded(color), blend);
   }
+  const float scale = ScaleOver(*data, rect.Size());
+  const Region whole = batcher_.Rasters().Find(*data, RasterCache::ScaleSquared(transform) * scale * scale);
+  const auto uvAt = [&whole](float u, float v) { return whole.uv.min + whole.uv.Size() * Vec2(u, v); };
   const auto columns = Bands(rect.min.x, rect.max.x, slice.left, slice.right, data->size.x, scale, fill);
   for (const Band& y : Bands(rect.min.y, rect.max.y, slice.top, slice.bottom, data->size.y, scale, 1)) {
     for (const Band& x : columns) {
@@ -115,6 +118,30 @@ void Painter::DrawImage(Image image, const Rect& rect, Color color, Blend blend,
       batcher_.AddQuad(part, QuadOf(transform, {{x.from, y.from}, {x.to, y.to}}), Faded(color), blend);
     }
   }
+}
+
+void Painter::DrawImages(Image image, std::span<const ImageDraw> draws) {
+  const ImageData* data = image.Data();
+  if (!data) return;
+  if (data->slice.Total() != Vec2(0)) {
+    for (const ImageDraw& draw : draws) DrawImage(image, draw.rect, draw.color);
+    return;
+  }
+  Vec2 size(-1);
+  Region whole;
+  for (const auto& [rect, color] : draws) {
+    if (color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) continue;
+    if (rect.Size() != size) whole = WholeOver(*data, size = rect.Size());
+    batcher_.AddQuad(whole, QuadOf(transform, rect), Faded(color), Blend::Normal);
+  }
+}
+
+Region Painter::WholeOver(const ImageData& data, Vec2 size) {
+  const float scale = ScaleOver(data, size);
+  const Region whole = batcher_.Rasters().Find(data, RasterCache::ScaleSquared(transform) * scale * scale);
+  // Its corners worked out as those of a nine-slice picture's bands are.
+  const auto uvAt = [&whole](float u, float v) { return whole.uv.min + whole.uv.Size() * Vec2(u, v); };
+  return {whole.texture, {uvAt(0, 0), uvAt(1, 1)}};
 }
 
 void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {

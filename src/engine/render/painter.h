@@ -28,6 +28,12 @@ struct SpriteDraw {
   KnownRegion* known;
 };
 
+/// A picture over a rectangle, as Painter::DrawImages takes it.
+struct ImageDraw {
+  Rect rect;
+  Color color;
+};
+
 /// What nodes draw with. Everything goes into one batch, in the order of the calls.
 class Painter {
  public:
@@ -54,6 +60,8 @@ class Painter {
   /// Stretches an image over a rectangle. A nine-slice image keeps its borders, which shrink if the rectangle is too
   /// small. `fill` is the share of the width that is shown, from the left.
   void DrawImage(Image image, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal, float fill = 1);
+  /// Each as DrawImage draws it, in order: the dots of a map. The picture is looked up once for rectangles of a size.
+  void DrawImages(Image image, std::span<const ImageDraw> draws);
   /// `color` is that of glyphs without a colour tag; its alpha fades all of the text.
   void DrawText(const TextLayout& text, Vec2 topLeft, Color color);
 
@@ -73,6 +81,8 @@ class Painter {
 
  private:
   Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
+  /// All of a picture that is not nine-sliced, found as finely as it is drawn at `size`.
+  Region WholeOver(const ImageData& data, Vec2 size);
 
   Batcher& batcher_;
 };

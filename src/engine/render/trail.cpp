@@ -25,12 +25,14 @@ void Trail::Draw(Painter& painter) const {
   const int count = static_cast<int>(points_.size());
   if (count < 2 || seconds <= 0) return;
 
-  std::vector<MeshVertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(count * kLanes);
-  indices.reserve((count - 1) * (kLanes - 1) * 6);
+  // One room for all trails, which are drawn one after another: a battle draws a few in every frame.
+  thread_local std::vector<MeshVertex> vertices;
+  thread_local std::vector<int> indices;
+  vertices.clear();
+  indices.clear();
+  const double now = Time::Now();
   for (int i = 0; i < count; ++i) {
-    const float fresh = Clamp01(1 - static_cast<float>(Time::Now() - points_[i].time) / seconds);
+    const float fresh = Clamp01(1 - static_cast<float>(now - points_[i].time) / seconds);
     const Vec2 along = points_[std::min(i + 1, count - 1)].position - points_[std::max(i - 1, 0)].position;
     const Vec2 across = Vec2(-along.y, along.x) * (width * fresh / 2 / std::max(glm::length(along), kShortestStep));
     for (int lane = 0; lane < kLanes; ++lane) {

@@ -43,7 +43,7 @@ void BossSwordman::Spawn(const SpawnOrder& order) {
   SpawnOrder plain = order;
   plain.skin = UnitSkin::NONE;
   UnitBase::Spawn(plain);
-  HealthBar().alwaysShow = true;
+  HealthBar().ShowAlways();
 }
 
 void BossSwordman::Hit(float amount, UnitBase* source, bool) {
