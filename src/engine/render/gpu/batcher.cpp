@@ -194,7 +194,8 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
   const Placer placer(transform);
   const Lanes clipLanes{clip.min.x, clip.min.y, clip.max.x, clip.max.y};
   for (const SpriteDraw& sprite : sprites) {
-    if (sprite.color.a * alpha <= 0) continue;
+    const float faded = sprite.color.a * alpha;
+    if (faded <= 0) continue;
     const ImageData& image = *sprite.image;
     float scaleSquared;
     const Quad quad = placer.Place(sprite.placement, image, scaleSquared);
@@ -208,8 +209,7 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
       Join(texture, additive, clip);
       batchStart = corners + batches_.back().firstVertex;
     }
-    WriteQuad(corner, index, region.uv, Corners(quad),
-              Pack(sprite.color.WithAlpha(sprite.color.a * alpha), sprite.blend),
+    WriteQuad(corner, index, region.uv, Corners(quad), Pack(sprite.color.WithAlpha(faded), sprite.blend),
               static_cast<int>(corner - batchStart));
   }
   counted();
