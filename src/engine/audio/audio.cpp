@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <bitset>
+
 #include "engine/audio/mixer.h"
 #include "engine/audio/ogg.h"
 #include "engine/core/files.h"
@@ -85,8 +87,11 @@ struct Audio::State {
       const int channel = std::ranges::min(voices, {}, &Voice::secondsLeft).channel;
       StopVoices([&](const Voice& voice) { return voice.channel == channel; });
     }
+    // The lowest one that is free. A battle keeps every channel busy, so they are marked in one pass over the voices.
+    std::bitset<Mixer::kChannels> taken;
+    for (const Voice& voice : voices) taken.set(voice.channel);
     int channel = 0;
-    while (std::ranges::count(voices, channel, &Voice::channel) > 0) ++channel;
+    while (taken.test(channel)) ++channel;
     return channel;
   }
 
