@@ -1,5 +1,7 @@
 #include "engine/render/gpu/batcher.h"
 
+#include <cstring>
+
 namespace sf {
 namespace {
 
