@@ -10,6 +10,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/type/fonts.h"
 #include "support/engine_test.h"
 
 namespace sf {
@@ -227,6 +228,38 @@ TEST_F(DrawingTest, PicturesDrawnTogetherLookAsIfEachWereDrawnAlone) {
   EXPECT_EQ(Service<FrameCounters>().triangles, aloneTriangles);
   EXPECT_TRUE(together.pixels == alone.pixels);
   EXPECT_GT(std::ranges::count(together.pixels, Bitmap::Pixel(255, 0, 0, 255)), 0);
+}
+
+TEST_F(DrawingTest, AnOutlinedTextShowsEachGlyphOverItsOutlineAndInItsColour) {
+  // More glyphs than go to the batcher at a time, and colours that change within the text.
+  struct Text : Node {
+    void Draw(Painter& painter) const override {
+      painter.transform = {};
+      painter.DrawText(layout, {0, 0}, kWhite);
+    }
+    TextLayout layout = LayOutText("<color=#f00>II</color>" + std::string(36, 'I') + "<color=#0f0>II",
+                                   {.size = 40, .outline = 0.1f, .outlineColor = Color::Hex(0x0000ff)});
+  };
+  const TextLayout& layout = Scene().Add<Text>()->layout;
+  Service<Screen>().size = glm::ceil(layout.size);
+  const Bitmap shot = Shoot(static_cast<int>(layout.size.x), static_cast<int>(layout.size.y));
+
+  // Halfway up, the middle of a stem shows its colour, and the gap between two stems the outline.
+  FontFace& face = Service<Fonts>().Face(Font::Heavy);
+  const float stemHeight = face.CapHeight() * 40;
+  const float advance = face.Find('I').advance * 40;
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    const TextLayout::Glyph& glyph = layout.glyphs[i];
+    const auto at = [&](float share) {
+      return shot.At(static_cast<int>(glyph.position.x + advance * share),
+                     static_cast<int>(glyph.position.y - stemHeight / 2));
+    };
+    const Bitmap::Pixel ink = i < 2     ? Bitmap::Pixel(255, 0, 0, 255)
+                              : i >= 38 ? Bitmap::Pixel(0, 255, 0, 255)
+                                        : Bitmap::Pixel(255);
+    EXPECT_EQ(at(0.5f), ink) << i;
+    EXPECT_EQ(at(0), Bitmap::Pixel(0, 0, 255, 255)) << i;
+  }
 }
 
 TEST_F(DrawingTest, APictureDrawnInBandsIsWholeAndInPlace) {

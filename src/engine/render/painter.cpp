@@ -63,9 +63,40 @@ float ScaleOver(const ImageData& data, Vec2 size) {
   return std::min({1.0f, room.x, room.y});
 }
 
-void DrawGlyph(Batcher& batcher, const RasterCache::Glyph& glyph, const Transform& space, Color color) {
-  if (batcher.IsVisible(space.Bounds(glyph.box)))
-    batcher.AddQuad(glyph.region, QuadOf(space, glyph.box), color, Blend::Normal);
+/// Quads that share a colour, handed to the batcher together.
+class QuadRun {
+ public:
+  explicit QuadRun(Batcher& batcher) : batcher_(batcher) {}
+
+  /// Of the quads added from now on; those before are handed on if it is another.
+  void SetColor(Color color) {
+    if (std::memcmp(&color, &color_, sizeof(Color)) == 0) return;
+    HandOn();
+    color_ = color;
+  }
+  void Add(const Region& region, const Transform& quad) {
+    new (&quads_[count_++]) RegionQuad{region, quad};
+    if (count_ == kRoom) HandOn();
+  }
+  /// Called once more after the last quad.
+  void HandOn() {
+    if (count_ > 0) batcher_.AddQuads({quads_, std::exchange(count_, 0)}, color_, Blend::Normal);
+  }
+
+ private:
+  static constexpr size_t kRoom = 32;
+
+  Batcher& batcher_;
+  Color color_;
+  // Left unmade, as in a SpriteRoom.
+  union {
+    RegionQuad quads_[kRoom];
+  };
+  size_t count_ = 0;
+};
+
+void AddGlyph(QuadRun& run, const Batcher& batcher, const RasterCache::Glyph& glyph, const Transform& space) {
+  if (batcher.IsVisible(space.Bounds(glyph.box))) run.Add(glyph.region, QuadOf(space, glyph.box));
 }
 
 }  // namespace
@@ -129,11 +160,14 @@ void Painter::DrawImages(Image image, std::span<const ImageDraw> draws) {
   }
   Vec2 size(-1);
   Region whole;
+  QuadRun run(batcher_);
   for (const auto& [rect, color] : draws) {
     if (color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) continue;
     if (rect.Size() != size) whole = WholeOver(*data, size = rect.Size());
-    batcher_.AddQuad(whole, QuadOf(transform, rect), Faded(color), Blend::Normal);
+    run.SetColor(Faded(color));
+    run.Add(whole, QuadOf(transform, rect));
   }
+  run.HandOn();
 }
 
 Region Painter::WholeOver(const ImageData& data, Vec2 size) {
@@ -150,25 +184,27 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
 
   RasterCache& rasters = batcher_.Rasters();
   GlyphSpace space;
+  QuadRun run(batcher_);
   if (style.outline > 0) {
     // The outline lies under the letters too. It fades sooner than they do, or it would muddy them.
-    const Color ink = Faded(style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * alpha));
+    run.SetColor(Faded(style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * alpha)));
     for (const TextLayout::Glyph& glyph : text.glyphs) {
       space.Fit(transform, glyph.size);
       const RasterCache::Glyph& shape = rasters.Find(glyph.font, glyph.character, space.screenSize, style.outline);
       if (style.outlineDrop > 0) {
         const Vec2 dropped = topLeft + Vec2(0, style.outlineDrop * glyph.size);
-        DrawGlyph(batcher_, shape, space.At(transform, glyph.position + dropped), ink);
+        AddGlyph(run, batcher_, shape, space.At(transform, glyph.position + dropped));
       }
-      DrawGlyph(batcher_, shape, space.At(transform, glyph.position + topLeft), ink);
+      AddGlyph(run, batcher_, shape, space.At(transform, glyph.position + topLeft));
     }
   }
   for (const TextLayout::Glyph& glyph : text.glyphs) {
     space.Fit(transform, glyph.size);
     const RasterCache::Glyph& shape = rasters.Find(glyph.font, glyph.character, space.screenSize, 0);
-    DrawGlyph(batcher_, shape, space.At(transform, glyph.position + topLeft),
-              Faded(glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color));
+    run.SetColor(Faded(glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color));
+    AddGlyph(run, batcher_, shape, space.At(transform, glyph.position + topLeft));
   }
+  run.HandOn();
   for (const auto& [image, rect] : text.pictures) {
     DrawImage(image, {rect.min + topLeft, rect.max + topLeft}, kWhite.WithAlpha(color.a));
   }

@@ -56,15 +56,13 @@ void Widget::Draw(Painter& painter) const {
   if (background) painter.DrawImage(background, LocalRect(), color);
 }
 
-const std::vector<Widget*>& Widget::ShownChildren() {
-  if (std::exchange(childrenChanged_, false)) {
-    shownChildren_.clear();
-    for (const auto& child : OwnedChildren()) {
-      Widget* widget = dynamic_cast<Widget*>(child.get());
-      if (widget && widget->IsActive()) shownChildren_.push_back(widget);
-    }
+void Widget::FindShownChildren() {
+  childrenChanged_ = false;
+  shownChildren_.clear();
+  for (const auto& child : OwnedChildren()) {
+    Widget* widget = dynamic_cast<Widget*>(child.get());
+    if (widget && widget->IsActive()) shownChildren_.push_back(widget);
   }
-  return shownChildren_;
 }
 
 Rect Widget::ContentRect() const {

@@ -125,8 +125,11 @@ class Widget : public Node {
   virtual bool OnWheel(float /*notches*/) { return false; }
 
   void OnChildrenChanged() final { childrenChanged_ = true; }
-  /// The children that are widgets and active.
-  const std::vector<Widget*>& ShownChildren();
+  /// The children that are widgets and active. Inline, since the layout and the drawing ask for them at every widget.
+  const std::vector<Widget*>& ShownChildren() {
+    if (childrenChanged_) FindShownChildren();
+    return shownChildren_;
+  }
   /// The rectangle within the padding, in its own space.
   Rect ContentRect() const;
   /// Where the layout has put a child, from this widget's top left corner.
@@ -141,6 +144,8 @@ class Widget : public Node {
  private:
   friend class Interface;
   friend class Layout;
+
+  void FindShownChildren();
 
   std::optional<int> sortingOrder_;
   std::vector<Widget*> shownChildren_;

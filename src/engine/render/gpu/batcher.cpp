@@ -174,6 +174,32 @@ void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, 
   indexCount_ += 6;
 }
 
+void Batcher::AddQuads(std::span<const RegionQuad> quads, Color color, Blend blend) {
+  MakeRoom(4 * quads.size(), 6 * quads.size());
+  const Rect clip = Clip();
+  const bool additive = IsAdditive(blend);
+  const SDL_Color packed = Pack(color, blend);
+  // As in AddSprites, written through pointers that the compiler keeps at hand.
+  SDL_Vertex* const corners = vertices_.data();
+  SDL_Vertex* corner = corners + vertexCount_;
+  int* index = indices_.data() + indexCount_;
+  SDL_Texture* texture = nullptr;
+  const SDL_Vertex* batchStart = corner;
+  for (const auto& [region, quad] : quads) {
+    if (!region.texture) continue;
+    if (region.texture != texture) {
+      texture = region.texture;
+      vertexCount_ = corner - corners;
+      indexCount_ = index - indices_.data();
+      Join(texture, additive, clip);
+      batchStart = corners + batches_.back().firstVertex;
+    }
+    WriteQuad(corner, index, region.uv, Corners(quad), packed, static_cast<int>(corner - batchStart));
+  }
+  vertexCount_ = corner - corners;
+  indexCount_ = index - indices_.data();
+}
+
 void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
   // What is the same for all is worked out once: a figure has a few dozen parts, and a battle hundreds of figures.
   const Rect clip = Clip();

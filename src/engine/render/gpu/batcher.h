@@ -10,6 +10,12 @@
 
 namespace sf {
 
+/// A region over the unit square mapped by `quad`, as Batcher::AddQuads takes it.
+struct RegionQuad {
+  Region region;
+  Transform quad;
+};
+
 /// Gathers a frame's triangles, in screen pixels, into as few draw calls as their textures and clips allow.
 class Batcher {
  public:
@@ -24,6 +30,8 @@ class Batcher {
   void Restart(Vec2 screenSize);
   /// The unit square mapped by `quad`, with the region's top left at its origin.
   void AddQuad(const Region& region, const Transform& quad, Color color, Blend blend);
+  /// Each as AddQuad adds it, in order, all in one colour: the glyphs of a text.
+  void AddQuads(std::span<const RegionQuad> quads, Color color, Blend blend);
   /// Each picture upright with its pivot at the origin of `transform * placement`, one unit to each of its pixels, if
   /// it is visible, and its alpha multiplied by `alpha`.
   void AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha);

@@ -52,30 +52,54 @@ GlyphBitmap Outlined(const GlyphBitmap& glyph, float radius) {
   if (shape.pixels.empty()) return {};
   const int reach = static_cast<int>(std::ceil(radius));
   const int side = 2 * reach + 1;
-  // How far inside a disc of the radius each pixel lies, at 255 to the pixel.
-  std::vector<int> disc(side * side);
-  for (int i = 0; i < side * side; ++i) {
-    disc[i] = static_cast<int>(255 * (radius - glm::length(Vec2(i % side - reach, i / side - reach))));
+  // Each pixel at the shape's edge stamps a disc: its ink, plus how far inside the disc each pixel lies at 255 to the
+  // pixel. A pixel keeps the most that it is stamped with, up to 255. A row of the disc falls away from its middle
+  // alike on both sides, so a stamp's row is a run at 255 with a rim on each side, whose widths depend on the ink.
+  const int halfSide = reach + 1;
+  std::vector<int> halfDisc(side * halfSide);  // by row, and by columns from the middle
+  for (int i = 0; i < side * halfSide; ++i) {
+    halfDisc[i] = static_cast<int>(255 * (radius - glm::length(Vec2(i % halfSide, i / halfSide - reach))));
+  }
+  // For each row and ink: within how many columns of the middle the stamp is 255, and within how many it is above 0.
+  struct Widths {
+    int full, rim;
+  };
+  std::vector<Widths> widths(side * 256);
+  for (int row = 0; row < side; ++row) {
+    const int* values = &halfDisc[row * halfSide];
+    Widths reached{0, 0};
+    for (int ink = 1; ink < 256; ++ink) {
+      while (reached.full < halfSide && ink + values[reached.full] >= 255) ++reached.full;
+      while (reached.rim < halfSide && ink + values[reached.rim] > 0) ++reached.rim;
+      widths[row * 256 + ink] = reached;
+    }
   }
 
   GlyphBitmap grown{Bitmap(shape.width + 2 * reach, shape.height + 2 * reach), glyph.topLeft - Vec2(reach)};
-  std::vector<int> cover(grown.bitmap.pixels.size());
+  const int width = grown.bitmap.width;
+  std::vector<uint8_t> cover(grown.bitmap.pixels.size());
   for (int y = 1; y < shape.height - 1; ++y) {
     for (int x = 1; x < shape.width - 1; ++x) {
       const int ink = shape.At(x, y).a;
       if (ink == 0) continue;
-      const bool inside =
-          (shape.At(x - 1, y).a & shape.At(x + 1, y).a & shape.At(x, y - 1).a & shape.At(x, y + 1).a) == 255;
-      int* corner = &cover[y * grown.bitmap.width + x];
-      if (inside) corner[reach * grown.bitmap.width + reach] = 255;
-      for (int row = 0; row < side && !inside; ++row) {
-        int* out = corner + row * grown.bitmap.width;
-        for (int column = 0; column < side; ++column)
-          out[column] = std::max(out[column], ink + disc[row * side + column]);
+      uint8_t* top = &cover[y * width + x + reach];
+      if ((shape.At(x - 1, y).a & shape.At(x + 1, y).a & shape.At(x, y - 1).a & shape.At(x, y + 1).a) == 255) {
+        top[reach * width] = 255;
+        continue;
+      }
+      for (int row = 0; row < side; ++row) {
+        uint8_t* middle = top + row * width;
+        const auto [full, rim] = widths[row * 256 + ink];
+        if (full > 0) std::fill(middle - full + 1, middle + full, 255);
+        for (int column = full; column < rim; ++column) {
+          const auto value = static_cast<uint8_t>(ink + halfDisc[row * halfSide + column]);
+          middle[column] = std::max(middle[column], value);
+          middle[-column] = std::max(middle[-column], value);
+        }
       }
     }
   }
-  std::ranges::transform(cover, grown.bitmap.pixels.begin(), [](int ink) { return Bitmap::Pixel(std::min(ink, 255)); });
+  std::ranges::transform(cover, grown.bitmap.pixels.begin(), [](uint8_t ink) { return Bitmap::Pixel(ink); });
   return grown;
 }
 
