@@ -92,6 +92,14 @@ TEST_F(SkeletonTest, CrossFadeTurnsTheShorterWayWithoutAJump) {
   EXPECT_NEAR(ArmAngle(), 30, 0.01);
   Step(3);
   EXPECT_NEAR(ArmAngle(), -30, 0.01);
+
+  // A fade after the last one has ended starts from where the arm stands.
+  Step(10);
+  EXPECT_NEAR(ArmAngle(), -90, 0.01);
+  body->Play("swing");
+  EXPECT_NEAR(ArmAngle(), -90, 0.01);
+  Step(3);
+  EXPECT_NEAR(ArmAngle(), -42.75, 0.01);
 }
 
 // Figures in step share their pose. One that stands still keeps its own while others fade and move on.
