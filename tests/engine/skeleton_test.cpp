@@ -92,6 +92,14 @@ TEST_F(SkeletonTest, CrossFadeTurnsTheShorterWayWithoutAJump) {
   EXPECT_NEAR(ArmAngle(), 30, 0.01);
   Step(3);
   EXPECT_NEAR(ArmAngle(), -30, 0.01);
+
+  // A fade after the last one has ended starts from where the arm stands.
+  Step(10);
+  EXPECT_NEAR(ArmAngle(), -90, 0.01);
+  body->Play("swing");
+  EXPECT_NEAR(ArmAngle(), -90, 0.01);
+  Step(3);
+  EXPECT_NEAR(ArmAngle(), -42.75, 0.01);
 }
 
 // Figures in step share their pose. One that stands still keeps its own while others fade and move on.
@@ -223,11 +231,12 @@ TEST_F(SkeletonTest, LaterSkinsReplaceEarlierOnes) {
 }
 
 // The keys of all lists are found from where the time falls among the times of all of them, which the lists do not
-// share: each must still come to its own keys' values, at its keys, between them, and before and after them.
+// share: each must still come to its own keys' values, at its keys, between them, and before and after them. Placed,
+// the arm turns by its keys, and the hand stays turned as it was set up.
 TEST(PoseTest, EachListOfKeysComesToItsOwnValue) {
   const TemporaryFolder folder;
   std::ofstream(folder.Path() / "arm.json") << R"({
-    "bones": [{"name": "arm"}, {"name": "hand", "parent": "arm"}],
+    "bones": [{"name": "arm"}, {"name": "hand", "parent": "arm", "rotation": 30}],
     "slots": [{"name": "glove", "bone": "hand"}],
     "animations": {"wave": {
       "bones": {"arm": {"rotate": [[0.25, 10], [0.25, 20], [1.25, 120]]},
@@ -247,10 +256,13 @@ TEST(PoseTest, EachListOfKeysComesToItsOwnValue) {
     Pose pose = data.setUp;
     ApplyAnimation(data.animations.at("wave"), time, pose);
     EXPECT_EQ(pose.bones[0].rotation, rotation) << time;
-    EXPECT_EQ(pose.bones[0].turn, Turn(rotation)) << time;
     EXPECT_EQ(pose.bones[1].position, position) << time;
     EXPECT_EQ(pose.bones[1].scale, Vec2(2, 3)) << time;
     EXPECT_EQ(pose.slots[0].g, grey) << time;
+    std::vector<Transform> placed;
+    PlaceBones(data, pose, placed);
+    EXPECT_EQ(placed[0].xAxis, Turn(rotation) * (1 / data.pixelsPerUnit)) << time;
+    EXPECT_EQ(placed[1].xAxis, (placed[0] * Transform::From(position, 30, Vec2(2, 3))).xAxis) << time;
   }
 }
 

@@ -11,11 +11,7 @@ namespace {
 /// `reached` is the row of the moment that the time falls after.
 template <class Count>
 void ApplyKeys(const SkeletonData::Animation& animation, float time, const Count* reached, Pose& pose) {
-  for (const auto& [index, keys] : animation.rotations) {
-    BonePose& bone = pose.bones[index];
-    bone.rotation += ValueAt(keys, time, *reached++);
-    bone.turn = Turn(bone.rotation);
-  }
+  for (const auto& [bone, keys] : animation.rotations) pose.bones[bone].rotation += ValueAt(keys, time, *reached++);
   for (const auto& [bone, keys] : animation.moves) pose.bones[bone].position += ValueAt(keys, time, *reached++);
   for (const auto& [bone, keys] : animation.scales) pose.bones[bone].scale *= ValueAt(keys, time, *reached++);
   for (const auto& [slot, keys] : animation.slots) pose.slots[slot] = ValueAt(keys, time, *reached++);
@@ -36,10 +32,7 @@ void BlendBack(const Pose& earlier, float weight, Pose& pose) {
   for (size_t i = 0; i < pose.bones.size(); ++i) {
     BonePose& bone = pose.bones[i];
     bone.position = Lerp(bone.position, earlier.bones[i].position, weight);
-    const float rotation = bone.rotation + ShorterTurn(earlier.bones[i].rotation - bone.rotation) * weight;
-    // Most bones stand alike in both poses, and keep their turn.
-    if (rotation != bone.rotation) bone.turn = Turn(rotation);
-    bone.rotation = rotation;
+    bone.rotation += ShorterTurn(earlier.bones[i].rotation - bone.rotation) * weight;
     bone.scale = Lerp(bone.scale, earlier.bones[i].scale, weight);
   }
   for (size_t i = 0; i < pose.slots.size(); ++i) pose.slots[i] = Lerp(pose.slots[i], earlier.slots[i], weight);
@@ -52,7 +45,10 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
     const BonePose& bone = pose.bones[i];
     const SkeletonData::Bone& shape = data.bones[i];
     const Transform& parent = shape.parent == SkeletonData::kNone ? toUnits : placed[shape.parent];
-    placed[i] = parent * Transform::Turned(bone.position, bone.turn, bone.scale);
+    // A bone turned as it was set up keeps the turn worked out for that. A pose works each bone's turn out here, once,
+    // where applying keys and blending may each change the rotation.
+    const Vec2 turn = bone.rotation == data.setUp.bones[i].rotation ? shape.turn : Turn(bone.rotation);
+    placed[i] = parent * Transform::Turned(bone.position, turn, bone.scale);
   }
 }
 

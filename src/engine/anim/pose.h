@@ -78,14 +78,15 @@ class PoseShelf final : public System {
   Pose& Scratch() { return scratch_; }
 
  private:
-  /// A few times as many as a big battle stands in at once.
-  static constexpr size_t kPlaces = 1024;
+  /// A few times as many as a big battle stands in at once, so that those who started an animation a dozen frames
+  /// after the first still find its moments.
+  static constexpr size_t kPlaces = 2048;
   /// How many places from the first one a pose may stand in: enough that the one given up was nearly the one that
   /// nobody stood in for longest of all.
   static constexpr size_t kReach = 16;
-  /// A pose that nobody stood in for this many frames is let go. A big battle's crowd takes every place over sooner,
-  /// and a small one finds nearly all it would find in a pose kept longer.
-  static constexpr int64_t kKeptFrames = 8;
+  /// A pose that nobody stood in for this many frames is let go. A big battle's crowd takes every place over sooner; a
+  /// small one would find a few more in poses kept longer, but hold more memory for them.
+  static constexpr int64_t kKeptFrames = 16;
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::min() / 2;
 
   struct Moment {

@@ -46,8 +46,12 @@ struct Skeleton::State {
     PoseShelf& shelf = Service<PoseShelf>();
     if (fadeLeft <= 0) {
       placed = shelf.Find(*data, track.animation, TrackTime());
-      // Its own pose goes with the fade it was for: most of a crowd is not fading at any one time.
-      fading = {};
+      // Its own pose, and the one it faded from, go with the fade they were for: most of a crowd is not fading at
+      // any one time.
+      if (fading) {
+        fading = {};
+        fadeFrom = {};
+      }
       return;
     }
     if (!fading) fading = SharedPose::Make();
@@ -191,6 +195,7 @@ void Skeleton::SetTrackTime(float seconds) {
 void Skeleton::OnDisable() {
   state_->seen = state_->posed = false;
   state_->placed = state_->fading = {};
+  state_->fadeFrom = {};
   state_->fadeLeft = 0;
 }
 

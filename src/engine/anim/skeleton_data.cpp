@@ -123,9 +123,8 @@ class SkeletonReader {
  private:
   void ReadBone(const Json& json) {
     const int parent = json.contains("parent") ? Require(data.bones, "bone", json.at("parent")) : SkeletonData::kNone;
-    BonePose& setUp = data.setUp.bones.emplace_back(ReadPlacement(json));
-    setUp.turn = Turn(setUp.rotation);
-    data.bones.push_back({.name = json.at("name"), .parent = parent});
+    const BonePose& setUp = data.setUp.bones.emplace_back(ReadPlacement(json));
+    data.bones.push_back({.name = json.at("name"), .parent = parent, .turn = Turn(setUp.rotation)});
   }
 
   void ReadSlot(const Json& json) {

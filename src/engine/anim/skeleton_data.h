@@ -15,8 +15,6 @@ struct BonePose {
   Vec2 position;
   float rotation = 0;
   Vec2 scale{1, 1};
-  /// The Turn of the rotation, worked out where the rotation changes: most poses leave some bones as they were set up.
-  Vec2 turn{1, 0};
 };
 
 /// How all bones stand and all slots are coloured at one moment.
@@ -37,6 +35,8 @@ struct SkeletonData {
     /// The most that any animation takes it from the figure's origin, and enlarges what it carries.
     float reach = 0;
     float stretch = 1;
+    /// The Turn of its set-up rotation, which most poses leave some bones in.
+    Vec2 turn{1, 0};
   };
   struct Slot {
     std::string name;
