@@ -73,6 +73,23 @@ TEST_F(DrawingTest, OrdersAndBlendsInOneCallAndSkipsWhatIsOffScreen) {
   EXPECT_EQ(Pick<Sprite>(Camera::Instance()->ScreenToWorld({16, 16})), front);
 }
 
+TEST_F(DrawingTest, OrdersFarApartAreSortedByOrderAndTiesByTheTree) {
+  // So few nodes over so wide a span are sorted without counting.
+  const Color red = Color::Hex(0xff0000);
+  const Color green = Color::Hex(0x00ff00);
+  const Color blue = Color::Hex(0x0000ff);
+  AddTile(0, red, 100000);
+  Sprite* front = AddTile(0, green, 100000);
+  AddTile(0, blue, -100000);
+  AddTile(1, blue, 100000);
+  AddTile(1, red, -100000);
+
+  const Bitmap shot = Shoot();
+  EXPECT_EQ(shot.At(16, 16), Bitmap::Pixel(0, 255, 0, 255));
+  EXPECT_EQ(shot.At(49, 16), Bitmap::Pixel(0, 0, 255, 255));
+  EXPECT_EQ(Pick<Sprite>(Camera::Instance()->ScreenToWorld({16, 16})), front);
+}
+
 TEST_F(DrawingTest, ANodeThatDrawsNothingIsPassedOverButNotWhatLiesBelowIt) {
   Node* group = Scene().Add();
   group->order = 2;
