@@ -10,6 +10,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail.h"
 #include "support/engine_test.h"
 
 namespace sf {
@@ -109,6 +110,19 @@ TEST_F(DrawingTest, ANodeThatDrawsNothingIsPassedOverButNotWhatLiesBelowIt) {
   leaf->Add<Sprite>(tile)->color = Color::Hex(0x00ff00);
   EXPECT_EQ(Shoot().At(16, 16), Bitmap::Pixel(0, 255, 0, 255));
   EXPECT_EQ(Service<FrameCounters>().triangles, 6);
+}
+
+TEST_F(DrawingTest, TrailsOfDifferentLengthsEachDrawTheirWholeRibbon) {
+  // The longer is drawn first; each point but the first adds two triangles between each pair of lanes.
+  const std::array<Trail*, 2> trails{Scene().Add<Trail>(), Scene().Add<Trail>()};
+  for (Trail* trail : trails) trail->seconds = 10;
+  for (int frame = 0; frame < 5; ++frame) {
+    trails[0]->position.x += 0.5f;
+    if (frame >= 2) trails[1]->position.x += 0.5f;
+    Step();
+  }
+  Shoot();
+  EXPECT_EQ(Service<FrameCounters>().triangles, 6 * 4 + 6 * 3);
 }
 
 TEST_F(DrawingTest, TilesMeetWithoutASeam) {
