@@ -10,6 +10,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail.h"
 #include "engine/render/type/fonts.h"
 #include "support/engine_test.h"
 
@@ -74,6 +75,23 @@ TEST_F(DrawingTest, OrdersAndBlendsInOneCallAndSkipsWhatIsOffScreen) {
   EXPECT_EQ(Pick<Sprite>(Camera::Instance()->ScreenToWorld({16, 16})), front);
 }
 
+TEST_F(DrawingTest, OrdersFarApartAreSortedByOrderAndTiesByTheTree) {
+  // So few nodes over so wide a span are sorted without counting.
+  const Color red = Color::Hex(0xff0000);
+  const Color green = Color::Hex(0x00ff00);
+  const Color blue = Color::Hex(0x0000ff);
+  AddTile(0, red, 100000);
+  Sprite* front = AddTile(0, green, 100000);
+  AddTile(0, blue, -100000);
+  AddTile(1, blue, 100000);
+  AddTile(1, red, -100000);
+
+  const Bitmap shot = Shoot();
+  EXPECT_EQ(shot.At(16, 16), Bitmap::Pixel(0, 255, 0, 255));
+  EXPECT_EQ(shot.At(49, 16), Bitmap::Pixel(0, 0, 255, 255));
+  EXPECT_EQ(Pick<Sprite>(Camera::Instance()->ScreenToWorld({16, 16})), front);
+}
+
 TEST_F(DrawingTest, ANodeThatDrawsNothingIsPassedOverButNotWhatLiesBelowIt) {
   Node* group = Scene().Add();
   group->order = 2;
@@ -93,6 +111,19 @@ TEST_F(DrawingTest, ANodeThatDrawsNothingIsPassedOverButNotWhatLiesBelowIt) {
   leaf->Add<Sprite>(tile)->color = Color::Hex(0x00ff00);
   EXPECT_EQ(Shoot().At(16, 16), Bitmap::Pixel(0, 255, 0, 255));
   EXPECT_EQ(Service<FrameCounters>().triangles, 6);
+}
+
+TEST_F(DrawingTest, TrailsOfDifferentLengthsEachDrawTheirWholeRibbon) {
+  // The longer is drawn first; each point but the first adds two triangles between each pair of lanes.
+  const std::array<Trail*, 2> trails{Scene().Add<Trail>(), Scene().Add<Trail>()};
+  for (Trail* trail : trails) trail->seconds = 10;
+  for (int frame = 0; frame < 5; ++frame) {
+    trails[0]->position.x += 0.5f;
+    if (frame >= 2) trails[1]->position.x += 0.5f;
+    Step();
+  }
+  Shoot();
+  EXPECT_EQ(Service<FrameCounters>().triangles, 6 * 4 + 6 * 3);
 }
 
 TEST_F(DrawingTest, TilesMeetWithoutASeam) {

@@ -1,6 +1,7 @@
 #include "engine/render/draw_order.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace sf {
 namespace {
@@ -30,15 +31,15 @@ void SortByOrder(DrawList& list) {
   const auto [lowest, highest] = std::ranges::minmax(from, {}, &PlacedNode::order);
   const int64_t span = int64_t{highest.order} - lowest.order + 1;
   if (span > 16 * std::ssize(from)) {
-    list.sorted = from;
-    std::ranges::stable_sort(list.sorted, {}, &PlacedNode::order);
+    std::iota(list.sorted.begin(), list.sorted.end(), 0);
+    std::ranges::stable_sort(list.sorted, {}, [&from](int index) { return from[index].order; });
     return;
   }
   std::vector<int>& places = list.places;
   places.assign(span, 0);
   for (const PlacedNode& placed : from) ++places[placed.order - lowest.order];
   std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
-  for (const PlacedNode& placed : from) list.sorted[places[placed.order - lowest.order]++] = placed;
+  for (int i = 0; i < std::ssize(from); ++i) list.sorted[places[from[i].order - lowest.order]++] = i;
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void InDrawOrder(const Node& root, const Transform& outer, DrawList& list, Gathe
 std::vector<PlacedNode> InDrawOrder(const Node& root, const Transform& outer) {
   DrawList list;
   InDrawOrder(root, outer, list);
-  return std::move(list.sorted);
+  const auto sorted = list.sorted | std::views::transform([&list](int index) { return list.gathered[index]; });
+  return {sorted.begin(), sorted.end()};
 }
 
 }  // namespace sf

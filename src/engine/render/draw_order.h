@@ -16,15 +16,15 @@ struct PlacedNode {
 /// allocation each time.
 struct DrawList {
   std::vector<PlacedNode> gathered;
-  /// The result.
-  std::vector<PlacedNode> sorted;
+  /// The result: where in `gathered` each node is, in order. Sorting these rather than the nodes moves less.
+  std::vector<int> sorted;
   std::vector<int> places;
 };
 
 /// Which nodes a walk in draw order gathers.
 enum class Gather { All, Drawing };
 
-/// `root` and the active world nodes below it, from back to front, in `list.sorted`. `outer` is the space that `root`
+/// `root` and the active world nodes below it, from back to front, by `list.sorted`. `outer` is the space that `root`
 /// stands in. Gather::Drawing leaves out the nodes known to draw nothing, though not their children.
 void InDrawOrder(const Node& root, const Transform& outer, DrawList& list, Gather gather = Gather::All);
 std::vector<PlacedNode> InDrawOrder(const Node& root, const Transform& outer = {});

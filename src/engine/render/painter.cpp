@@ -119,7 +119,8 @@ void Painter::DrawWorld(const Node& root) {
   const float outerAlpha = alpha;
   DrawList list = batcher_.LendDrawList();
   InDrawOrder(root, transform, list, Gather::Drawing);
-  for (const PlacedNode& placed : list.sorted) {
+  for (const int index : list.sorted) {
+    const PlacedNode& placed = list.gathered[index];
     transform = placed.transform;
     alpha = outerAlpha * placed.alpha;
     if (alpha > 0) placed.node->Draw(*this);

@@ -97,6 +97,22 @@ struct Stream {
   }
 };
 
+/// Hands `room` the particles of `stream`, which are in the node's space, or are brought back to it from the world by
+/// `fromWorld`. It is a call of its own so that the compiler reads `fromWorld` where it lies, rather than piecing it
+/// together for every particle.
+[[gnu::noinline]] void DrawStream(SpriteRoom<16>& room, const Stream& stream, const Transform* fromWorld, Color tint) {
+  const Emitter& emitter = *stream.emitter;
+  for (const Particle& particle : stream.particles) {
+    if (!particle.image) continue;
+    const float share = particle.age / particle.life;
+    const float size = particle.size * Along(emitter.sizeOverLife, share) / kPixelsPerUnit;
+    const float degrees = particle.rotation + (emitter.align ? AngleOf(particle.velocity) : 0);
+    const Transform placement = Transform::From(particle.position, degrees, Vec2(size));
+    room.Add(particle.image.Data(), fromWorld ? *fromWorld * particle.birthplace * placement : placement,
+             Along(emitter.colors, share) * tint, emitter.blend, &particle.known);
+  }
+}
+
 /// The way that things fall in a node's own space, however it is turned, in the world or in the interface.
 Vec2 DownFor(const Node& node) {
   bool inWorld = true;
@@ -171,15 +187,7 @@ void Particles::Draw(Painter& painter) const {
     if (stream.particles.empty()) continue;
     const Emitter& emitter = *stream.emitter;
     if (!emitter.local && !fromWorld) fromWorld = WorldTransform().Inverse();
-    for (const Particle& particle : stream.particles) {
-      if (!particle.image) continue;
-      const float share = particle.age / particle.life;
-      const float size = particle.size * Along(emitter.sizeOverLife, share) / kPixelsPerUnit;
-      const float degrees = particle.rotation + (emitter.align ? AngleOf(particle.velocity) : 0);
-      const Transform placement = Transform::From(particle.position, degrees, Vec2(size));
-      room.Add(particle.image.Data(), emitter.local ? placement : *fromWorld * particle.birthplace * placement,
-               Along(emitter.colors, share) * color, emitter.blend, &particle.known);
-    }
+    DrawStream(room, stream, emitter.local ? nullptr : &*fromWorld, color);
   }
   room.HandOn();
 }

@@ -11,6 +11,21 @@ constexpr float kShortestStep = 0.005f;
 constexpr float kLaneV[] = {0, 0.2f, 0.8f, 1};
 constexpr int kLanes = std::size(kLaneV);
 
+/// The triangles of a ribbon of `points`: two between neighbouring lanes of neighbouring points. Those of a shorter
+/// ribbon begin those of a longer one, so they are made once, for the longest yet.
+std::span<const int> RibbonIndices(int points) {
+  constexpr int kPerPoint = 6 * (kLanes - 1);
+  thread_local std::vector<int> indices;
+  for (int i = static_cast<int>(indices.size()) / kPerPoint + 1; i < points; ++i) {
+    for (int lane = 1; lane < kLanes; ++lane) {
+      const int corner = i * kLanes + lane;
+      indices.insert(indices.end(),
+                     {corner, corner - 1, corner - kLanes, corner - 1, corner - kLanes, corner - kLanes - 1});
+    }
+  }
+  return std::span(indices).first(static_cast<size_t>(kPerPoint * (points - 1)));
+}
+
 }  // namespace
 
 void Trail::LateUpdate() {
@@ -27,9 +42,7 @@ void Trail::Draw(Painter& painter) const {
 
   // One room for all trails, which are drawn one after another: a battle draws a few in every frame.
   thread_local std::vector<MeshVertex> vertices;
-  thread_local std::vector<int> indices;
   vertices.clear();
-  indices.clear();
   const double now = Time::Now();
   for (int i = 0; i < count; ++i) {
     const float fresh = Clamp01(1 - static_cast<float>(now - points_[i].time) / seconds);
@@ -38,18 +51,14 @@ void Trail::Draw(Painter& painter) const {
     for (int lane = 0; lane < kLanes; ++lane) {
       const bool isEdge = lane == 0 || lane == kLanes - 1;
       const float cover = isEdge && !image ? 0 : color.a * fresh;
-      const int corner = static_cast<int>(vertices.size());
       vertices.push_back(
           {points_[i].position + across * (1 - 2 * kLaneV[lane]), {fresh, kLaneV[lane]}, color.WithAlpha(cover)});
-      if (i == 0 || lane == 0) continue;
-      indices.insert(indices.end(),
-                     {corner, corner - 1, corner - kLanes, corner - 1, corner - kLanes, corner - kLanes - 1});
     }
   }
 
   Painter inWorld = painter;
   inWorld.transform = painter.transform * WorldTransform().Inverse();
-  inWorld.DrawMesh(image, vertices, indices, image ? width / image.Size().y : 1, blend);
+  inWorld.DrawMesh(image, vertices, RibbonIndices(count), image ? width / image.Size().y : 1, blend);
 }
 
 }  // namespace sf
