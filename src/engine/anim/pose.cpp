@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/hash.h"
 #include "engine/core/time.h"
 
 namespace sf {
@@ -54,12 +55,12 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
 
 inline PoseShelf::Key PoseShelf::KeyOf(const Moment& moment) {
   const auto mix = [](size_t seed, size_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+    return seed ^ (value + kGoldenRatio64 + (seed << 6) + (seed >> 2));
   };
   const size_t hash = mix(mix(std::hash<const void*>()(moment.data), std::hash<const void*>()(moment.animation)),
                           std::hash<uint32_t>()(moment.time));
   // The high half of a product depends on all of the hash, where the first place takes its low bits.
-  const auto tag = static_cast<uint32_t>((hash * 0x9e3779b97f4a7c15) >> 32);
+  const auto tag = static_cast<uint32_t>((hash * kGoldenRatio64) >> 32);
   return {hash % (kPlaces - kReach + 1), tag | 1};
 }
 
