@@ -100,13 +100,14 @@ SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animati
   tags_[oldest] = tag;
   lastFrames_[oldest] = frame;
   // A pose that someone still stands in stays theirs, and the place gets a new one.
-  if (!place.pose || place.pose.IsShared()) place.pose = SharedPose::Make();
+  UniquePose pose = std::move(place.pose).Reclaim();
   place.moment = moment;
   scratch_ = data.setUp;
   if (animation) ApplyAnimation(*animation, time, scratch_);
-  PlaceBones(data, scratch_, place.pose.Edit().bones);
+  PlaceBones(data, scratch_, pose->bones);
   // The scratch pose's slots are handed over whole, and it gets the place's old ones to work in next time.
-  std::swap(place.pose.Edit().slots, scratch_.slots);
+  std::swap(pose->slots, scratch_.slots);
+  place.pose = std::move(pose);
   return place.pose;
 }
 
