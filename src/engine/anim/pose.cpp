@@ -12,10 +12,19 @@ namespace {
 /// `reached` is the row of the moment that the time falls after.
 template <class Count>
 void ApplyKeys(const SkeletonData::Animation& animation, float time, const Count* reached, Pose& pose) {
-  for (const auto& [bone, keys] : animation.rotations) pose.bones[bone].rotation += ValueAt(keys, time, *reached++);
-  for (const auto& [bone, keys] : animation.moves) pose.bones[bone].position += ValueAt(keys, time, *reached++);
-  for (const auto& [bone, keys] : animation.scales) pose.bones[bone].scale *= ValueAt(keys, time, *reached++);
-  for (const auto& [slot, keys] : animation.slots) pose.slots[slot] = ValueAt(keys, time, *reached++);
+  using Keyed = SkeletonData::Keyed;
+  animation.EachList([&](auto keyed, const auto& list) {
+    const auto value = ValueAt(list.keys, time, *reached++);
+    if constexpr (keyed == Keyed::Rotation) {
+      pose.bones[list.index].rotation += value;
+    } else if constexpr (keyed == Keyed::Move) {
+      pose.bones[list.index].position += value;
+    } else if constexpr (keyed == Keyed::Scale) {
+      pose.bones[list.index].scale *= value;
+    } else {
+      pose.slots[list.index] = value;
+    }
+  });
 }
 
 /// The turn by `degrees` the shorter way round, from -180 to 180. Most turns are that short already, and are left as
