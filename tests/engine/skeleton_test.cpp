@@ -230,6 +230,35 @@ TEST_F(SkeletonTest, LaterSkinsReplaceEarlierOnes) {
   }
 }
 
+// A pose is changed only through a UniquePose, which one holder alone has: a shared one offers no way to change it,
+// and is given back to be changed only by its last holder.
+template <class Holder>
+concept Changes = requires(Holder& holder) {
+  holder->bones.clear();
+};
+static_assert(Changes<UniquePose> && !Changes<SharedPose> && !Changes<const SharedPose>);
+static_assert(!std::is_constructible_v<UniquePose, const SharedPose&> && !std::is_copy_constructible_v<UniquePose>);
+
+TEST(PoseTest, APoseIsChangedOnlyByItsLastHolder) {
+  UniquePose worked;
+  worked->bones.resize(3);
+  const PlacedPose* const address = &*worked;
+  SharedPose mine = std::move(worked);
+  SharedPose theirs = mine;
+
+  // Taken back while another still stands in it, it is a new pose, and changing that leaves theirs as it was.
+  UniquePose fresh = std::move(mine).Reclaim();
+  EXPECT_FALSE(mine);
+  EXPECT_NE(&*fresh, address);
+  fresh->bones.clear();
+  EXPECT_EQ(theirs->bones.size(), 3u);
+
+  // Taken back by its last holder, it is the same pose, with what it held.
+  UniquePose same = std::move(theirs).Reclaim();
+  EXPECT_EQ(&*same, address);
+  EXPECT_EQ(same->bones.size(), 3u);
+}
+
 // The keys of all lists are found from where the time falls among the times of all of them, which the lists do not
 // share: each must still come to its own keys' values, at its keys, between them, and before and after them. Placed,
 // the arm turns by its keys, and the hand stays turned as it was set up.

@@ -40,6 +40,8 @@ class Parallax : public Node {
 class SceneryPictures : public Node {
  public:
   void Place(Image image, Vec2 place, Vec2 stretch);
+
+ protected:
   void Draw(Painter& painter) const override;
 
  private:

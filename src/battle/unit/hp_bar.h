@@ -24,9 +24,8 @@ class HpBar : public Node {
   /// Larger and white, until the next Init.
   void SetZombieBar();
 
-  void Draw(Painter& painter) const override;
-
  protected:
+  void Draw(Painter& painter) const override;
   void LateUpdate() override;
 
  private:

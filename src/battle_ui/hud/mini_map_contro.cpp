@@ -14,7 +14,7 @@ namespace {
 float ShareOf(float x) { return Clamp01(x / (2 * Field::SAFE_X) + 0.5f); }
 
 class FieldStrip : public Slider {
- public:
+ private:
   void Draw(Painter& painter) const override {
     const Rect field = ContentRect();
     painter.DrawImage("hud/map", Rect::Around(field.Center(), {LocalRect().Size().x, 60}));
@@ -33,7 +33,6 @@ class FieldStrip : public Slider {
     Slider::Draw(painter);
   }
 
- private:
   Image dot_ = "hud/map_dot";
   mutable std::vector<ImageDraw> dots_;
 };

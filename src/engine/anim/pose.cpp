@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/hash.h"
 #include "engine/core/time.h"
 
 namespace sf {
@@ -11,10 +12,19 @@ namespace {
 /// `reached` is the row of the moment that the time falls after.
 template <class Count>
 void ApplyKeys(const SkeletonData::Animation& animation, float time, const Count* reached, Pose& pose) {
-  for (const auto& [bone, keys] : animation.rotations) pose.bones[bone].rotation += ValueAt(keys, time, *reached++);
-  for (const auto& [bone, keys] : animation.moves) pose.bones[bone].position += ValueAt(keys, time, *reached++);
-  for (const auto& [bone, keys] : animation.scales) pose.bones[bone].scale *= ValueAt(keys, time, *reached++);
-  for (const auto& [slot, keys] : animation.slots) pose.slots[slot] = ValueAt(keys, time, *reached++);
+  using Keyed = SkeletonData::Keyed;
+  animation.EachList([&](auto keyed, const auto& list) {
+    const auto value = ValueAt(list.keys, time, *reached++);
+    if constexpr (keyed == Keyed::Rotation) {
+      pose.bones[list.index].rotation += value;
+    } else if constexpr (keyed == Keyed::Move) {
+      pose.bones[list.index].position += value;
+    } else if constexpr (keyed == Keyed::Scale) {
+      pose.bones[list.index].scale *= value;
+    } else {
+      pose.slots[list.index] = value;
+    }
+  });
 }
 
 /// The turn by `degrees` the shorter way round, from -180 to 180. Most turns are that short already, and are left as
@@ -54,12 +64,12 @@ void PlaceBones(const SkeletonData& data, const Pose& pose, std::vector<Transfor
 
 inline PoseShelf::Key PoseShelf::KeyOf(const Moment& moment) {
   const auto mix = [](size_t seed, size_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+    return seed ^ (value + kGoldenRatio64 + (seed << 6) + (seed >> 2));
   };
   const size_t hash = mix(mix(std::hash<const void*>()(moment.data), std::hash<const void*>()(moment.animation)),
                           std::hash<uint32_t>()(moment.time));
   // The high half of a product depends on all of the hash, where the first place takes its low bits.
-  const auto tag = static_cast<uint32_t>((hash * 0x9e3779b97f4a7c15) >> 32);
+  const auto tag = static_cast<uint32_t>((hash * kGoldenRatio64) >> 32);
   return {hash % (kPlaces - kReach + 1), tag | 1};
 }
 
@@ -99,13 +109,14 @@ SharedPose PoseShelf::Find(const SkeletonData& data, const SkeletonData::Animati
   tags_[oldest] = tag;
   lastFrames_[oldest] = frame;
   // A pose that someone still stands in stays theirs, and the place gets a new one.
-  if (!place.pose || place.pose.IsShared()) place.pose = SharedPose::Make();
+  UniquePose pose = std::move(place.pose).Reclaim();
   place.moment = moment;
   scratch_ = data.setUp;
   if (animation) ApplyAnimation(*animation, time, scratch_);
-  PlaceBones(data, scratch_, place.pose.Edit().bones);
+  PlaceBones(data, scratch_, pose->bones);
   // The scratch pose's slots are handed over whole, and it gets the place's old ones to work in next time.
-  std::swap(place.pose.Edit().slots, scratch_.slots);
+  std::swap(pose->slots, scratch_.slots);
+  place.pose = std::move(pose);
   return place.pose;
 }
 

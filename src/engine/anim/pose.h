@@ -23,17 +23,41 @@ struct PlacedPose {
   std::vector<Color> slots;
 };
 
+/// A placed pose that one holder alone has, and so may change: a pose is worked out in one of these, and then handed to
+/// a SharedPose, which nobody changes.
+class UniquePose {
+ public:
+  UniquePose() : held_(new Held) {}
+  UniquePose(UniquePose&& other) noexcept : held_(std::exchange(other.held_, nullptr)) {}
+  UniquePose& operator=(UniquePose other) noexcept {
+    std::swap(held_, other.held_);
+    return *this;
+  }
+  ~UniquePose() { delete held_; }
+
+  PlacedPose& operator*() { return held_->pose; }
+  PlacedPose* operator->() { return &held_->pose; }
+
+ private:
+  friend class SharedPose;
+  struct Held {
+    PlacedPose pose;
+    int holders = 1;
+  };
+  explicit UniquePose(Held* held) : held_(held) {}
+
+  Held* held_;
+};
+
 /// A placed pose that the skeletons standing in it and the shelf hold together; it goes with the last of them. They are
 /// all on one thread, so the count of holders is a plain number, where a shared_ptr would make each copy an atomic
-/// operation.
+/// operation. It is read only: whoever wants to change a pose takes it back as a UniquePose, which is the same pose
+/// only if nobody else holds it.
 class SharedPose {
  public:
-  static SharedPose Make() {
-    SharedPose made;
-    made.held_ = new Held;
-    return made;
-  }
   SharedPose() = default;
+  /// Shares a pose that has been worked out.
+  SharedPose(UniquePose&& pose) noexcept : held_(std::exchange(pose.held_, nullptr)) {}
   SharedPose(const SharedPose& other) : held_(other.held_) {
     if (held_) ++held_->holders;
   }
@@ -48,16 +72,19 @@ class SharedPose {
 
   const PlacedPose& operator*() const { return held_->pose; }
   const PlacedPose* operator->() const { return &held_->pose; }
-  /// For the one that works the pose out, while nobody else holds it.
-  PlacedPose& Edit() const { return held_->pose; }
   explicit operator bool() const { return held_; }
-  bool IsShared() const { return held_->holders > 1; }
+
+  /// Lets go of the pose, and gives it back to be changed if this was its last holder, with the storage it has; a new
+  /// pose if others still stand in it, or if this held none.
+  UniquePose Reclaim() && {
+    Held* const held = std::exchange(held_, nullptr);
+    if (held && held->holders == 1) return UniquePose(held);
+    if (held) --held->holders;
+    return {};
+  }
 
  private:
-  struct Held {
-    PlacedPose pose;
-    int holders = 1;
-  };
+  using Held = UniquePose::Held;
   Held* held_ = nullptr;
 };
 
@@ -74,7 +101,8 @@ class PoseShelf final : public System {
 
   /// `data` at `time` into `animation`, or in its set-up pose without one.
   SharedPose Find(const SkeletonData& data, const SkeletonData::Animation* animation, float time);
-  /// Room to work out a pose that is not kept.
+  /// Room to work out a pose that is not kept. What it holds is valid only until the next Find, which works out its
+  /// own poses there.
   Pose& Scratch() { return scratch_; }
 
  private:
@@ -89,6 +117,10 @@ class PoseShelf final : public System {
   static constexpr int64_t kKeptFrames = 16;
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::min() / 2;
 
+  /// A moment is known by the addresses of its figure and animation. That holds because the asset cache, in the same
+  /// engine as the shelf, never frees a figure it has handed out, not even one that a later Keep replaces, and nobody
+  /// changes one. A cache that freed figures (to unload a scene's, say), or read one anew in place, would hand the
+  /// poses of a figure that is gone to another at the same address.
   struct Moment {
     const SkeletonData* data = nullptr;
     const SkeletonData::Animation* animation = nullptr;

@@ -46,20 +46,18 @@ struct Skeleton::State {
     PoseShelf& shelf = Service<PoseShelf>();
     if (fadeLeft <= 0) {
       placed = shelf.Find(*data, track.animation, TrackTime());
-      // Its own pose, and the one it faded from, go with the fade they were for: most of a crowd is not fading at
-      // any one time.
-      if (fading) {
-        fading = {};
-        fadeFrom = {};
-      }
+      // The pose it faded from goes with the fade: most of a crowd is not fading at any one time.
+      if (!fadeFrom.bones.empty()) fadeFrom = {};
       return;
     }
-    if (!fading) fading = SharedPose::Make();
+    // A fading figure stands in a pose of its own. Once it has one, nobody else holds it, and each frame of the fade
+    // works it out anew in the same storage.
+    UniquePose own = std::move(placed).Reclaim();
     Pose& pose = shelf.Scratch();
     PoseNow(pose);
-    std::swap(fading.Edit().slots, pose.slots);
-    PlaceBones(*data, pose, fading.Edit().bones);
-    placed = fading;
+    std::swap(own->slots, pose.slots);
+    PlaceBones(*data, pose, own->bones);
+    placed = std::move(own);
   }
 
   /// The pose at the track's time, with what is left of a cross-fade.
@@ -97,8 +95,6 @@ struct Skeleton::State {
 
   bool posed = false;
   SharedPose placed;
-  /// Its own pose while it fades from one animation into the next.
-  SharedPose fading;
 };
 
 Skeleton::Skeleton(std::string_view data) : state_(std::make_unique<State>()) { SetData(data); }
@@ -194,7 +190,7 @@ void Skeleton::SetTrackTime(float seconds) {
 
 void Skeleton::OnDisable() {
   state_->seen = state_->posed = false;
-  state_->placed = state_->fading = {};
+  state_->placed = {};
   state_->fadeFrom = {};
   state_->fadeLeft = 0;
 }

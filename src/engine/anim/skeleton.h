@@ -67,9 +67,8 @@ class Skeleton : public Node {
   /// Around the pictures of the present pose, in this node's space.
   Rect Bounds() const;
 
-  void Draw(Painter& painter) const override;
-
  protected:
+  void Draw(Painter& painter) const override;
   void Update() override;
   void OnDisable() override;
 

@@ -66,19 +66,11 @@ void CountReached(const auto& list, const std::vector<float>& moments, Count* co
 
 /// Gathers the times of all of an animation's keys, and works out for each list of keys how far each time reaches.
 void FindMoments(SkeletonData::Animation& animation) {
-  const auto eachList = [&animation](const auto& visit) {
-    for (auto& keys : animation.rotations) visit(keys);
-    for (auto& keys : animation.moves) visit(keys);
-    for (auto& keys : animation.scales) visit(keys);
-    for (auto& keys : animation.slots) visit(keys);
-  };
   std::vector<float>& moments = animation.moments;
   size_t mostKeys = 0;
-  eachList([&](auto& list) {
+  animation.EachList([&](auto, const auto& list) {
     if (list.keys.size() > std::numeric_limits<uint16_t>::max())
       throw std::invalid_argument("a list of keys may hold at most 65535");
-    // Kept for as long as the figure is, and read in every frame.
-    list.keys.shrink_to_fit();
     for (const auto& key : list.keys) moments.push_back(key.time);
     mostKeys = std::max(mostKeys, list.keys.size());
   });
@@ -92,7 +84,8 @@ void FindMoments(SkeletonData::Animation& animation) {
         const size_t lists = animation.Lists();
         reached.assign((moments.size() + 1) * lists, 0);
         size_t place = 0;
-        eachList([&](const auto& list) { CountReached(list, moments, &reached[lists + place++], lists); });
+        animation.EachList(
+            [&](auto, const auto& list) { CountReached(list, moments, &reached[lists + place++], lists); });
       },
       animation.reached);
 }
@@ -153,6 +146,8 @@ class SkeletonReader {
     float end = 0;
     const auto add = [&end](int index, auto keys, auto& list) {
       end = std::max(end, EndOf(keys));
+      // Kept for as long as the figure is, and read in every frame.
+      keys.shrink_to_fit();
       if (!keys.empty()) list.push_back({index, std::move(keys)});
     };
     for (const auto& [bone, keys] : Member(json, "bones").items()) {

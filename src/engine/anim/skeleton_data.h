@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "engine/anim/keyframe.h"
@@ -66,6 +67,13 @@ struct SkeletonData {
     float time;
     std::string name;
   };
+  /// What a list of keys changes: a bone's rotation, position or scale, or a slot's colour.
+  enum class Keyed { Rotation, Move, Scale, Slot };
+  /// Tells a visitor of the lists of keys what the list it is handed changes, as a type, so that it chooses what to do
+  /// at compile time.
+  template <Keyed kind>
+  using KeyedAs = std::integral_constant<Keyed, kind>;
+
   struct Animation {
     float duration = 0;
     /// Each time at which one of its keys stands, in order. A pose finds where its time falls among them once, and
@@ -77,12 +85,21 @@ struct SkeletonData {
     std::vector<Keys<Vec2>> scales;
     std::vector<Keys<Color>> slots;
     /// How many of each list's keys stand at or before a moment: a row for no moment yet and one for each moment, with
-    /// a place in each for every list, in the order above. A pose reads one row, from one end to the other. The counts
-    /// take a byte each unless a list has more keys than a byte can count.
+    /// a place in each for every list, in the order of EachList. A pose reads one row, from one end to the other. The
+    /// counts take a byte each unless a list has more keys than a byte can count.
     std::variant<std::vector<uint8_t>, std::vector<uint16_t>> reached;
     std::vector<Event> events;
 
     size_t Lists() const { return rotations.size() + moves.size() + scales.size() + slots.size(); }
+    /// Calls `visit(KeyedAs<kind>(), list)` for each list of keys, in the order of a row of `reached`. Loading fills
+    /// the rows, and posing reads them, through this alone, so that the two cannot take the lists in different orders.
+    template <class Visit>
+    void EachList(const Visit& visit) const {
+      for (const Keys<float>& list : rotations) visit(KeyedAs<Keyed::Rotation>(), list);
+      for (const Keys<Vec2>& list : moves) visit(KeyedAs<Keyed::Move>(), list);
+      for (const Keys<Vec2>& list : scales) visit(KeyedAs<Keyed::Scale>(), list);
+      for (const Keys<Color>& list : slots) visit(KeyedAs<Keyed::Slot>(), list);
+    }
   };
 
   static SkeletonData Load(const std::string& name);

@@ -143,9 +143,6 @@ class Node : public Object {
 
   // --- Drawing
 
-  /// Draws this node alone, in its own space. It changes nothing that the game can observe. Node's own draws nothing,
-  /// and notes so: an override never calls it by name.
-  virtual void Draw(Painter&) const;
   /// Whether it has been drawn once and was found to draw nothing, as most parts of a unit do.
   bool DrawsNothing() const { return drawsNothing_; }
   /// False for the interface, which the world's drawing passes over.
@@ -166,13 +163,17 @@ class Node : public Object {
  private:
   friend class Engine;
   friend class Lease;
+  friend class Painter;
   friend class Pools;
 
-  // Most nodes are parts that never override these two. The engine stops calling a node's hook once it finds it to
-  // be this default, so they are private: a derived class overrides them, but never calls them by name.
+  // Most nodes are parts that never override these three. The engine stops calling a node's hook, and the painter
+  // stops drawing a node, once it finds it to be this default, so they are private: a derived class overrides them,
+  // but never calls them by name.
   virtual void Update();
   /// After every Update, task and tween of the frame.
   virtual void LateUpdate();
+  /// Draws this node alone, in its own space, for the painter. It changes nothing that the game can observe.
+  virtual void Draw(Painter&) const;
 
   std::vector<Node*> Descendants() const;
   std::vector<Node*> Subtree();

@@ -24,9 +24,8 @@ class Particles : public Node {
   /// Whether it emits, or has particles left.
   bool IsPlaying() const;
 
-  void Draw(Painter& painter) const override;
-
  protected:
+  void Draw(Painter& painter) const override;
   void OnEnable() override;
   void Update() override;
 

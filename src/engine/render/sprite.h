@@ -17,6 +17,7 @@ class Sprite : public Node {
   /// The share of the width that is shown, from the left.
   float fill = 1;
 
+ protected:
   void Draw(Painter& painter) const override;
 };
 
@@ -28,6 +29,7 @@ class WorldText : public Node {
   void SetText(std::string text);
   const std::string& Text() const { return text_; }
 
+ protected:
   void Draw(Painter& painter) const override;
 
  private:

@@ -19,9 +19,9 @@ class Trail : public Node {
   bool emitting = true;
 
   void Clear() { points_.clear(); }
-  void Draw(Painter& painter) const override;
 
  protected:
+  void Draw(Painter& painter) const override;
   void OnEnable() override { Clear(); }
   void LateUpdate() override;
 

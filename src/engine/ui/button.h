@@ -27,9 +27,9 @@ class Button : public Widget {
   bool IsPressed() const { return pressed_; }
   bool IsControl() const override { return true; }
   Transform LocalTransform() const override;
-  void Draw(Painter& painter) const override;
 
  protected:
+  void Draw(Painter& painter) const override;
   void OnPress(Vec2 point) override;
   void OnRelease(bool tapped) override;
 

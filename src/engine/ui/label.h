@@ -42,9 +42,9 @@ class Label : public Widget {
   std::string ShownText() const { return plain_ ? text_ : StripTags(text_); }
 
   bool Overflows() const override { return overflows_; }
-  void Draw(Painter& painter) const override;
 
  protected:
+  void Draw(Painter& painter) const override;
   Demand MeasureContent(int axis) override;
   void OnLaidOut() override;
 

@@ -22,9 +22,9 @@ class Picture : public Widget {
   FillFrom fillFrom = FillFrom::Left;
 
   Tween FillTo(float target, float seconds, Ease ease = Ease::OutQuad);
-  void Draw(Painter& painter) const override;
 
  protected:
+  void Draw(Painter& painter) const override;
   Demand MeasureContent(int axis) override;
 
  private:
@@ -38,9 +38,9 @@ class Figure : public Widget {
   explicit Figure(float pixelsPerUnit, Vec2 origin = kBottom);
 
   Node& Stage() const { return *stage_; }
-  void Draw(Painter& painter) const override;
 
  protected:
+  void Draw(Painter& painter) const override;
   void OnLaidOut() override;
 
  private:

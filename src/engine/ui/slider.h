@@ -14,6 +14,8 @@ class ProgressBar : public Widget {
   bool fromRight = false;
 
   Tween FillTo(float target, float seconds, Ease ease = Ease::OutQuad);
+
+ protected:
   void Draw(Painter& painter) const override;
 };
 
@@ -27,9 +29,9 @@ class Slider : public ProgressBar {
   Signal<float> onChanged;
 
   bool IsControl() const override { return true; }
-  void Draw(Painter& painter) const override;
 
  protected:
+  void Draw(Painter& painter) const override;
   void OnPress(Vec2 point) override;
   bool BeginDrag(Vec2) override { return true; }
   void OnDrag(Vec2 point, Vec2) override { OnPress(point); }

@@ -100,9 +100,9 @@ class Widget : public Node {
 
   Transform LocalTransform() const override;
   bool IsInWorld() const final { return false; }
-  void Draw(Painter& painter) const override;
 
  protected:
+  void Draw(Painter& painter) const override;
   /// Along one axis: the length that something would like, and the least it can do with.
   struct Demand {
     float natural = 0;

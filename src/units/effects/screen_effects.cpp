@@ -18,6 +18,8 @@ const Vec2 kCounterCorner{80, 70};
 class Wash : public Node {
  public:
   explicit Wash(Color tint) { color = tint; }
+
+ private:
   void Draw(Painter& painter) const override { painter.FillRect(Camera::Instance()->View().Grown(1), color); }
 };
 
