@@ -62,12 +62,10 @@ TEST_F(FoeIndexTest, FindsWhatALookAtEveryFoeFindsWhileTheyJoinMoveAndFall) {
         case 2: statue.health = statue.health > 0 ? 0 : statue.healthMax; break;
         default:
           if (&someone == &statue) break;
-          someone.x += 0.5f * static_cast<float>(random.Range(-2, 3));
-          foes.foes.Moved(someone);
+          someone.SetPosition(someone.X() + 0.5f * static_cast<float>(random.Range(-2, 3)), 0, someone.Z());
       }
       const FieldPoint place = GridPoint(random);
-      seeker.x = place.x;
-      seeker.z = place.z;
+      seeker.SetPosition(place.x, 0, place.z);
       const FoeIndex::Nearest fast = foes.foes.Find(seeker, foes.units);
       const FoeIndex::Nearest plain = ScanAll(seeker, foes.units);
       ASSERT_EQ(fast.unit, plain.unit) << "army " << army << ", search " << search;
@@ -76,6 +74,18 @@ TEST_F(FoeIndexTest, FindsWhatALookAtEveryFoeFindsWhileTheyJoinMoveAndFall) {
     }
     statue.health = statue.healthMax;
   }
+}
+
+TEST_F(FoeIndexTest, FindsAUnitWhereItWasPutSinceTheLayout) {
+  UnitBase& seeker = PutDummy(SWORD, kPlayer, 0);
+  UnitBase& near = PutDummy(SWORD, kEnemy, 2);
+  UnitBase& far = PutDummy(SPEAR, kEnemy, 15);
+  UnitManager& foes = Side(kEnemy);
+  ASSERT_EQ(foes.foes.Find(seeker, foes.units).unit, &near);
+
+  // Sorted where it stood, it would be passed over as farther than the best.
+  far.SetPosition(0.5f, 0, Field::kMiddleZ);
+  EXPECT_EQ(foes.foes.Find(seeker, foes.units).unit, &far);
 }
 
 }  // namespace

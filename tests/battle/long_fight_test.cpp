@@ -65,7 +65,7 @@ TEST(Determinism, TheSameSeedGivesTheSameBattleDrawnOrNot) {
         [&] {
           for (bool isEnemy : {false, true}) {
             for (const UnitBase* unit : Battle().Side(isEnemy).units) {
-              history.insert(history.end(), {unit->x, unit->z, unit->health});
+              history.insert(history.end(), {unit->X(), unit->Z(), unit->health});
             }
           }
         },

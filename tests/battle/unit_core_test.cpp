@@ -91,8 +91,8 @@ TEST_F(UnitCoreTest, AKnockThrowsAUnitBackOnceAndItGetsUpAgain) {
   RunFor(0.4f);
   victim.Hit(1, &attacker, true);
   ASSERT_TRUE(RunUntil([&] { return victim.state == UnitState::RECOVER; }, 0.5f));
-  EXPECT_NEAR(victim.x, 1.6f, 0.1f);
-  EXPECT_NEAR(victim.y, 0, 0.01f);
+  EXPECT_NEAR(victim.X(), 1.6f, 0.1f);
+  EXPECT_NEAR(victim.Y(), 0, 0.01f);
   EXPECT_TRUE(RunUntil([&] { return victim.state == UnitState::FORMATION; }, 1));
 }
 
@@ -188,10 +188,10 @@ TEST_F(UnitCoreTest, UnitsRetreatToTheEdgeAndComeBack) {
   UnitBase& archer = Put(ARCHER, kPlayer, -10);
   Order(kPlayer, RETREAT);
   RunFor(15);
-  EXPECT_EQ(archer.x, -Field::MAX_X);
+  EXPECT_EQ(archer.X(), -Field::MAX_X);
   Order(kPlayer, DEFEND);
   RunFor(15);
-  EXPECT_NEAR(archer.x, -9.5f, 0.01f);
+  EXPECT_NEAR(archer.X(), -9.5f, 0.01f);
   EXPECT_EQ(archer.Facing(), 1);
 }
 

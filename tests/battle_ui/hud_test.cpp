@@ -94,7 +94,7 @@ TEST_F(HudTest, TheAbandonedBattleStandsStillWhileTheRetrysAdvertShows) {
   // A blow would end the battle, if it went on.
   Goal& statue = *Side(kEnemy).goal;
   statue.health = 1;
-  for (int i = 0; i < 3; ++i) Put(UnitType::SWORD, kPlayer, statue.x - 1.5f);
+  for (int i = 0; i < 3; ++i) Put(UnitType::SWORD, kPlayer, statue.X() - 1.5f);
   Order(kPlayer, GlobalOrder::ATTACK);
   const int seconds = Battle().playingTime;
   const Handle<GameManager> first = &Battle();

@@ -77,6 +77,7 @@ TEST_F(StoredFormatTest, MissionsStopAtTheirTargetAndOnlyDailiesReset) {
     Achievement::Instance()->SetAchivement(TypeMisson::DailyKillMages);
     Achievement::Instance()->SetAchivement(TypeMisson::AchievementTrainMinners);
   }
+  Step();
   EXPECT_TRUE(Prefs()
                   .GetString(Const::ACHIEVEMENT)
                   .starts_with(R"([{"canClamp":true,"typeMisson":5,"max":2,"content":"Defeat enemy mages",)"

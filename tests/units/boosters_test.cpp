@@ -99,8 +99,8 @@ TEST_F(Boosters, TimedOnesWorkForTheirPeriodAndNoLonger) {
            PlayerControl::Instance()->TrainUnit(SWORD);
            // Each recruit has a pace of his own, and is put in line with his place so as to march straight.
            UnitBase* recruit = Side(kPlayer).units.back();
-           recruit->z = Side(kPlayer).formation.GetPositionInFormation(*recruit).z;
-           return Gain(2, [recruit] { return recruit->x; }) / recruit->walkSpeed;
+           recruit->SetPosition(recruit->X(), 0, Side(kPlayer).formation.GetPositionInFormation(*recruit).z);
+           return Gain(2, [recruit] { return recruit->X(); }) / recruit->walkSpeed;
          };
        },
        1.8f, 2.2f},

@@ -26,7 +26,7 @@ TEST_F(Brawl, OfAllKindsSkinsAndBoostersStaysSoundAndStopsAllocating) {
       if (second % 3 == 0) BoosterManager::Instance()->Use(Random::Pick(AllOf<PowerupName>()), 5);
       RunFor(1);
       for (const UnitBase* unit : Scene().FindAll<UnitBase>()) {
-        ASSERT_TRUE(std::isfinite(unit->x + unit->z + unit->health)) << NameOf(unit->type);
+        ASSERT_TRUE(std::isfinite(unit->X() + unit->Z() + unit->health)) << NameOf(unit->type);
       }
     }
   };

@@ -133,7 +133,7 @@ TEST_F(Kinds, ABossGiantHoldsHisPostWithoutHoldingUpTheOtherGiants) {
   const UnitBase& sack = PutSack(MAGE, kPlayer, 4.9f);
   Put(GIANT, kEnemy, 9);
   EXPECT_TRUE(RunUntilHurt(sack));
-  EXPECT_GT(boss.x, 12);
+  EXPECT_GT(boss.X(), 12);
 }
 
 TEST_F(Kinds, OnlyABossGiantOrSwordsmanWinsByDyingAndNeverAfterAResult) {
@@ -168,7 +168,7 @@ TEST_F(Kinds, AMageKeepsUpHisNumberOfMinions) {
   first.Hit(0, nullptr, true);
   RunFor(cooldown * static_cast<float>(limit) + 5);
   EXPECT_EQ(minions().size(), limit);
-  EXPECT_NEAR(first.x, -9, 0.5f);
+  EXPECT_NEAR(first.X(), -9, 0.5f);
 
   first.Kill(nullptr);
   RunFor(1.1f);
@@ -181,15 +181,15 @@ TEST_F(Kinds, AnArrowArcsHomesAndIsSpentOnce) {
   UnitBase& victim = PutDummy(SWORD, kEnemy, 5);
   victim.health = 1;
   const Handle<Arrow> arrow = Arrow::Loose(archer, victim);
-  RunUntil([&] { return arrow->x >= 0; }, 1);
-  EXPECT_NEAR(arrow->y, 0.7f + 2, 0.15f);
+  RunUntil([&] { return arrow->X() >= 0; }, 1);
+  EXPECT_NEAR(arrow->Y(), 0.7f + 2, 0.15f);
 
   // It outlives its archer, and a target that leaps away does not drive it into the ground.
   archer.Kill(nullptr);
   archer.Despawn();
-  victim.x = -8;
+  victim.SetPosition(-8, 0, victim.Z());
   Step();
-  EXPECT_GT(arrow->y, 0);
+  EXPECT_GT(arrow->Y(), 0);
   EXPECT_TRUE(RunUntil([&] { return !arrow; }, 1));
   EXPECT_FALSE(victim.live);
 
@@ -219,7 +219,7 @@ TEST_F(Kinds, MinersQueueAtTheLeastBusyPileAndPayOnArrival) {
   LayPiles({});
   const UnitBase& first = Put(MINER, kPlayer, -9);
   RunFor(1);
-  EXPECT_EQ(first.x, -9) << "without a pile he waits";
+  EXPECT_EQ(first.X(), -9) << "without a pile he waits";
 
   LayPiles({-4, -10, 6});
   const auto queues = [] {
@@ -239,7 +239,7 @@ TEST_F(Kinds, MinersQueueAtTheLeastBusyPileAndPayOnArrival) {
   const float before = player.Gold();
   ASSERT_TRUE(RunUntil([&] { return player.Gold() > before; }, 30));
   EXPECT_EQ(player.Gold() - before, 100);
-  EXPECT_EQ(first.x, -19);
+  EXPECT_EQ(first.X(), -19);
 }
 
 TEST_F(Kinds, ARetreatingMinerTakesHisHalfFullBagHomeAndComesBack) {
@@ -264,10 +264,10 @@ TEST_F(Kinds, StatueArchersComeForwardToShootEvenAfterBeingHiddenMidShot) {
   Goal& statue = *Side(kPlayer).goal;
   statue.health = statue.healthMax / 2;
   RunFor(4);
-  EXPECT_FLOAT_EQ(guard.x, -23 + 0.2f * guard.z);
+  EXPECT_FLOAT_EQ(guard.X(), -23 + 0.2f * guard.Z());
   PutSack(SWORD, kEnemy, -14);
   ASSERT_TRUE(RunUntil([&] { return guard.state == UnitState::ATTACKING; }, 3));
-  EXPECT_FLOAT_EQ(guard.x, -20.75f + 0.2f * guard.z);
+  EXPECT_FLOAT_EQ(guard.X(), -20.75f + 0.2f * guard.Z());
 
   const float plain = guard.damage;
   guard.MultiplyATKDamage(2, 3);

@@ -29,14 +29,14 @@ TEST_F(Statuses, AStunHoldsPlaceAndPoseAndARefreshKeepsItsPhase) {
   Step(5);
   Inflict<STUN>(unit);
   Step();
-  const auto pose = [&] { return std::pair(unit.x, unit.GetSkeletonAnimation().TrackTime()); };
+  const auto pose = [&] { return std::pair(unit.X(), unit.GetSkeletonAnimation().TrackTime()); };
   const auto held = pose();
   RunFor(1.5f);
   Inflict<STUN>(unit);
   RunFor(2.4f);
   EXPECT_EQ(pose(), held);
   RunFor(0.2f);
-  EXPECT_NE(unit.x, held.first);
+  EXPECT_NE(unit.X(), held.first);
 }
 
 TEST_F(Statuses, ABurnDealsHalfTheFirstBlowInFiveTicks) {

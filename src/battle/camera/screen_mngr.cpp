@@ -30,7 +30,7 @@ bool IsInPlay() { return Battle().isPlaying && !PopupManager::Instance()->HasPop
 /// Where a side's statue stands, or would stand in a level without one.
 float StatueX(bool isEnemy) {
   const Goal* goal = Battle().Side(isEnemy).goal;
-  return goal ? goal->x : Field::OwnHalf(isEnemy, Field::kStatueX);
+  return goal ? goal->X() : Field::OwnHalf(isEnemy, Field::kStatueX);
 }
 
 /// A view that stops so far short of a statue, on the middle's side of it.

@@ -34,11 +34,11 @@ void GoldPile::MinerDequeue(const UnitBase* miner) {
 }
 
 FieldPoint GoldPile::GetQueuePosition(const UnitBase* miner) const {
-  const float outwards = x >= 0 ? 1 : -1;
-  if (miner == slots_[0]) return {x + outwards * MINE_DISTANCE, z};
-  if (miner == slots_[1]) return {x - outwards * MINE_DISTANCE, z};
+  const float outwards = X() >= 0 ? 1 : -1;
+  if (miner == slots_[0]) return {X() + outwards * MINE_DISTANCE, Z()};
+  if (miner == slots_[1]) return {X() - outwards * MINE_DISTANCE, Z()};
   const auto placeInLine = std::ranges::find(minerQueue_, miner) - minerQueue_.begin();
-  return {x + outwards * (MINE_DISTANCE + SPACING_X * (placeInLine + 2)), z};
+  return {X() + outwards * (MINE_DISTANCE + SPACING_X * (placeInLine + 2)), Z()};
 }
 
 int GoldPile::GetQueueNumber() const {

@@ -3,9 +3,8 @@
 namespace sf {
 
 void ObjectBase::SetPosition(float px, float py, float pz) {
-  x = px;
-  y = py;
-  z = pz;
+  SetGround({px, pz});
+  SetHeight(py);
   UpdateTransform();
 }
 
@@ -15,8 +14,8 @@ void ObjectBase::SetScale(float customScale) {
 }
 
 void ObjectBase::UpdateTransform() {
-  position = Field::ToWorld(x, y + offsetY, z);
-  order = Field::DrawOrder(z);
+  position = Field::ToWorld(x_, y_ + offsetY, z_);
+  order = Field::DrawOrder(z_);
 }
 
 }  // namespace sf

@@ -18,7 +18,7 @@ Barricade::Barricade(FieldPoint place) {
   SetScale(0.4f);
 }
 
-void Barricade::ResetScale() { scale = {x > 0 ? -displayScale : displayScale, displayScale}; }
+void Barricade::ResetScale() { scale = {X() > 0 ? -displayScale : displayScale, displayScale}; }
 
 Portal::Portal(bool isEnemy, float x, float speed) : Skeleton(isEnemy ? "fx/portal_enemy" : "fx/portal_player") {
   position = Field::ToWorld(x, Random::Range(-0.7f, 0.3f), Field::kMiddleZ);

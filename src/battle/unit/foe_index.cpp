@@ -19,8 +19,8 @@ constexpr float kRoundingMargin = 1e-3f;
 }  // namespace
 
 float WeightedDistanceSquared(const ObjectBase& a, const ObjectBase& b) {
-  const float dx = a.x - b.x;
-  const float dz = a.z - b.z;
+  const float dx = a.X() - b.X();
+  const float dz = a.Z() - b.Z();
   return dx * dx + Z_DISTANCE_MULTIPLIER_SQR * dz * dz;
 }
 
@@ -45,11 +45,11 @@ FoeIndex::Nearest FoeIndex::Find(const ObjectBase& seeker, const std::vector<Uni
     const float reach = gap - slack_ - kRoundingMargin;
     return reach > 0 && reach * reach > found.distanceSquared;
   };
-  const auto middle = std::ranges::lower_bound(entries_, seeker.x, {}, &Entry::x);
-  for (auto entry = middle; entry != entries_.end() && !isBeyond(entry->x - seeker.x); ++entry) {
+  const auto middle = std::ranges::lower_bound(entries_, seeker.X(), {}, &Entry::x);
+  for (auto entry = middle; entry != entries_.end() && !isBeyond(entry->x - seeker.X()); ++entry) {
     consider(*entry->unit, entry->rank);
   }
-  for (auto entry = middle; entry != entries_.begin() && !isBeyond(seeker.x - std::prev(entry)->x);) {
+  for (auto entry = middle; entry != entries_.begin() && !isBeyond(seeker.X() - std::prev(entry)->x);) {
     --entry;
     consider(*entry->unit, entry->rank);
   }
@@ -88,7 +88,7 @@ void FoeIndex::LayOut(const std::vector<UnitBase*>& units) {
   entries_.resize(units.size() - statues_.size());
   for (unsigned rank = 0; rank < units.size(); ++rank) {
     UnitBase& unit = *units[rank];
-    if (unit.type != UnitType::GOAL) entries_[firsts_[hint(unit)]++] = {.x = unit.x, .rank = rank, .unit = &unit};
+    if (unit.type != UnitType::GOAL) entries_[firsts_[hint(unit)]++] = {.x = unit.X(), .rank = rank, .unit = &unit};
   }
   const auto isBefore = [](const Entry& a, const Entry& b) { return a.x < b.x || (a.x == b.x && a.rank < b.rank); };
   for (size_t next = 1; next < entries_.size(); ++next) {
@@ -101,7 +101,7 @@ void FoeIndex::LayOut(const std::vector<UnitBase*>& units) {
   for (unsigned slot = 0; slot < entries_.size(); ++slot) {
     UnitBase& unit = *entries_[slot].unit;
     unit.indexedSlot_ = slot;
-    unit.indexedX_ = unit.x;
+    unit.indexedX_ = unit.X();
     unit.indexedInFrame_ = Time::Frame();
   }
   joinedRank_ = static_cast<unsigned>(units.size());
@@ -117,7 +117,7 @@ void FoeIndex::Joined(UnitBase& unit) {
 void FoeIndex::Moved(const UnitBase& unit) {
   // Only the living are looked at, and only those of this frame's layout are passed over.
   if (unit.live && unit.indexedInFrame_ == laidOutInFrame_)
-    slack_ = std::max(slack_, std::abs(unit.x - unit.indexedX_));
+    slack_ = std::max(slack_, std::abs(unit.X() - unit.indexedX_));
 }
 
 }  // namespace sf

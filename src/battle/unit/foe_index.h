@@ -28,7 +28,8 @@ class FoeIndex {
   /// `units` is the list of the side that the index holds.
   Nearest Find(const ObjectBase& seeker, const std::vector<UnitBase*>& units);
 
-  /// Each one right after it happens: a unit is put at the end of the side's list, or a unit of the side moves.
+  /// Each one right after it happens: a unit is put at the end of the side's list, or a unit of the side moves. The
+  /// unit calls them itself, Moved from UnitBase::SetGround, through which every move goes.
   void Joined(UnitBase& unit);
   void Moved(const UnitBase& unit);
   /// A unit leaves the side for a new life, in the frame in which the index took it in.

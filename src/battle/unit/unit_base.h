@@ -68,6 +68,8 @@ class UnitBase : public ObjectBase {
 
   /// Begins a life: dresses the unit, counts it in, and lets it join its side's formation.
   virtual void Spawn(const SpawnOrder& order);
+  /// Puts a unit that is on the field somewhere else at once, and tells its foe index.
+  void SetPosition(float px, float py, float pz) override;
 
   bool IsEnemy() const { return isEnemy_; }
   /// Alive with health left, and so worth attacking.
@@ -164,6 +166,9 @@ class UnitBase : public ObjectBase {
 
   /// One step; true on arrival. `prioritizeZ` closes the depth early, and an `overrideSpeed` of 0 means its own speed.
   virtual bool MoveToward(FieldPoint point, bool prioritizeZ = false, float overrideSpeed = 0);
+  /// The one writer of where the unit stands. Its side's foe index passes over units by how far they may have moved
+  /// since it sorted them, so it is told of every move. It hides ObjectBase's, which tells nobody.
+  void SetGround(FieldPoint point);
   /// The nearest opponent that its orders let it attack. Notes for its whole kind whether there is one.
   virtual UnitBase* FindSuitableEnemy();
   /// The nearest opponent, or their statue if that one hides behind it.
@@ -205,7 +210,7 @@ class UnitBase : public ObjectBase {
   void UpdateCorpse();
   void PlayDeath(const UnitBase* source, bool knock, bool withDivinePunishment);
 
-  // Where its side's foe index last put it, and in which frame. Whatever moves the unit tells the index.
+  // Where its side's foe index last put it, and in which frame. SetGround tells the index of every move.
   friend class FoeIndex;
   unsigned indexedSlot_ = 0;
   float indexedX_ = 0;

@@ -32,7 +32,7 @@ void UnitBase::Update() {
   } else {
     const bool obeys = type != UnitType::BASE_ARCHER && state != UnitState::NONE;
     if (obeys && KindOrder() == GlobalOrder::RETREAT) state = UnitState::RETREAT;
-    if (Field::InPlayZone(x)) marchFactor = 1;
+    if (Field::InPlayZone(X())) marchFactor = 1;
     UpdateUnitBehaviour();
   }
   skeleton_->SetTrackTimeScale(live ? trackTimeScale : 1);
@@ -77,14 +77,15 @@ void UnitBase::UpdateFormation() {
   } else {
     PlayMoveAnimation();
   }
-  if (!Field::InChaseZone(x)) return;
+  if (!Field::InChaseZone(X())) return;
   target = FindSuitableEnemy();
   if (target) state = UnitState::INTERCEPT;
 }
 
 void UnitBase::UpdateIntercept() {
   UnitBase* foe = target = FindSuitableEnemy();
-  if (!foe || !foe->IsStanding() || !Field::InChaseZone(foe->x) || !Field::InChaseZone(x)) return ReturnToFormation();
+  if (!foe || !foe->IsStanding() || !Field::InChaseZone(foe->X()) || !Field::InChaseZone(X()))
+    return ReturnToFormation();
   if (RangeToTarget(*foe) <= attackRange) {
     state = UnitState::ATTACK;
   } else {
@@ -95,13 +96,13 @@ void UnitBase::UpdateIntercept() {
 
 void UnitBase::UpdateAttack() {
   const UnitBase* foe = target;
-  if (!foe || !foe->IsStanding() || !Field::InPlayZone(x)) return ReturnToFormation();
+  if (!foe || !foe->IsStanding() || !Field::InPlayZone(X())) return ReturnToFormation();
   const bool isLeashed = ArmyOrder() == GlobalOrder::DEFEND && KindOrder() != GlobalOrder::ATTACK;
-  if (isLeashed && Field::Forward(isEnemy_) * foe->x > kDefendLeash) return ReturnToFormation();
+  if (isLeashed && Field::Forward(isEnemy_) * foe->X() > kDefendLeash) return ReturnToFormation();
 
   PlayActionAnimation();
   state = UnitState::ATTACKING;
-  FaceToward(foe->x);
+  FaceToward(foe->X());
 }
 
 void UnitBase::FinishAttack() {
@@ -112,7 +113,7 @@ void UnitBase::FinishAttack() {
 
 void UnitBase::UpdateRetreat() {
   const bool goesFarther = !isEnemy_ && IsEndlessBattle();
-  MoveToward({Field::OwnHalf(isEnemy_, Field::MAX_X + (goesFarther ? kEndlessRetreatMargin : 0)), z});
+  MoveToward({Field::OwnHalf(isEnemy_, Field::MAX_X + (goesFarther ? kEndlessRetreatMargin : 0)), Z()});
   PlayMoveAnimation();
   if (KindOrder() != GlobalOrder::RETREAT) ReturnToFormation();
 }

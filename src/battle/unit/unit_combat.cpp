@@ -125,20 +125,19 @@ void UnitBase::KnockBack(const UnitBase* source) {
 }
 
 void UnitBase::StartFlight(const UnitBase* source) {
-  const bool fliesRight = source ? source->x < x : isEnemy_;
+  const bool fliesRight = source ? source->X() < X() : isEnemy_;
   knockSpeed_ = {fliesRight ? KNOCK_SPEED_X : -KNOCK_SPEED_X, KNOCK_SPEED_Y};
 }
 
 void UnitBase::HandleKnockBack() {
   if (knockSpeed_ == Vec2(0)) return;
   const float seconds = Time::Delta();
-  x += seconds * knockSpeed_.x;
-  side_->foes.Moved(*this);
-  y += seconds * knockSpeed_.y;
+  SetGround({X() + seconds * knockSpeed_.x, Z()});
+  SetHeight(Y() + seconds * knockSpeed_.y);
   knockSpeed_.x = MoveTowards(knockSpeed_.x, 0, seconds * KNOCK_BRAKE);
   knockSpeed_.y -= seconds * GRAVITY;
-  if (y > 0) return;
-  y = 0;
+  if (Y() > 0) return;
+  SetHeight(0);
   knockSpeed_.y *= -BOUNCE_RATIO;
   if (knockSpeed_.y < kSmallestBounce) knockSpeed_.y = 0;
 }

@@ -50,7 +50,7 @@ void UnitBase::ResetScale() {
   collider_->box = {kTapArea.min * displayScale, kTapArea.max * displayScale};
 }
 
-void UnitBase::FaceToward(float pointX) { skeleton_->scale.x = pointX < x ? -displayScale : displayScale; }
+void UnitBase::FaceToward(float pointX) { skeleton_->scale.x = pointX < X() ? -displayScale : displayScale; }
 
 float UnitBase::Facing() const { return std::copysign(1.0f, skeleton_->scale.x); }
 

@@ -19,7 +19,7 @@ constexpr float kFrozenSpeed = 0.25f;
 
 }  // namespace
 
-float UnitBase::RangeToAPoint(FieldPoint point) const { return glm::length(Vec2(point.x - x, point.z - z)); }
+float UnitBase::RangeToAPoint(FieldPoint point) const { return glm::length(Vec2(point.x - X(), point.z - Z())); }
 
 float UnitBase::RangeToTargetWithZPenalty(const ObjectBase& other) const {
   return std::sqrt(WeightedDistanceSquared(*this, other));
@@ -28,7 +28,7 @@ float UnitBase::RangeToTargetWithZPenalty(const ObjectBase& other) const {
 UnitBase* UnitBase::FindNearestEnemy() {
   const auto [nearest, best, statue] = opponents_->foes.Find(*this, opponents_->units);
   needToSelfDefend_ = best < selfDefendRange * selfDefendRange;
-  const bool isExposed = nearest && Field::Forward(isEnemy_) * nearest->x <= Field::SAFE_X;
+  const bool isExposed = nearest && Field::Forward(isEnemy_) * nearest->X() <= Field::SAFE_X;
   return isExposed || !statue ? nearest : statue;
 }
 
@@ -36,11 +36,11 @@ UnitBase* UnitBase::FindSuitableEnemy() {
   UnitBase* foe = FindNearestEnemy();
   if (foe && KindOrder() != GlobalOrder::ATTACK) {
     const float leash = IsStatus(PLAYER_STATUS::PLAYING_DAILY_COMBAT) ? 0 : kOrderLeash;
-    if (Field::Forward(isEnemy_) * foe->x > leash) foe = nullptr;
+    if (Field::Forward(isEnemy_) * foe->X() > leash) foe = nullptr;
   }
   // A kind that is not fighting yet starts a fight only from its ranks.
   bool& engaged = side_->engaged[type];
-  engaged = foe && (engaged ? Field::InPlayZone(foe->x) : state == UnitState::FORMATION);
+  engaged = foe && (engaged ? Field::InPlayZone(foe->X()) : state == UnitState::FORMATION);
   return engaged ? foe : nullptr;
 }
 
@@ -63,18 +63,25 @@ bool UnitBase::MoveToward(FieldPoint point, bool prioritizeZ, float overrideSpee
 
   const float distance = RangeToAPoint(point);
   if (distance < step || distance == 0) {
-    x = point.x;
-    z = point.z;
-    side_->foes.Moved(*this);
+    SetGround(point);
     return step > 0;
   }
-  Vec2 course = Vec2(point.x - x, point.z - z) / distance;
+  Vec2 course = Vec2(point.x - X(), point.z - Z()) / distance;
   const bool isShallow = std::abs(course.y) > 0.001f && std::abs(course.y) < std::abs(course.x);
   if (prioritizeZ && isShallow) course = glm::sign(course) * 0.5f;
-  x += step * course.x;
-  z += step * course.y;
-  side_->foes.Moved(*this);
+  SetGround({X() + step * course.x, Z() + step * course.y});
   return false;
+}
+
+void UnitBase::SetGround(FieldPoint point) {
+  ObjectBase::SetGround(point);
+  side_->foes.Moved(*this);
+}
+
+void UnitBase::SetPosition(float px, float py, float pz) {
+  SetGround({px, pz});
+  SetHeight(py);
+  UpdateTransform();
 }
 
 void UnitBase::LockByFreezeBooster() {

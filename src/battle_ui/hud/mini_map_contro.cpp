@@ -22,9 +22,9 @@ class FieldStrip : public Slider {
     dots_.clear();
     for (const bool isEnemy : {false, true}) {
       for (const UnitBase* unit : Battle().Side(isEnemy).units) {
-        if (unit->type == UnitType::GOAL || !Field::InChaseZone(unit->x)) continue;
-        const Vec2 spot{Lerp(field.min.x, field.max.x, ShareOf(unit->x)),
-                        Lerp(field.max.y, field.min.y, Clamp01(unit->z / Field::MAX_Z))};
+        if (unit->type == UnitType::GOAL || !Field::InChaseZone(unit->X())) continue;
+        const Vec2 spot{Lerp(field.min.x, field.max.x, ShareOf(unit->X())),
+                        Lerp(field.max.y, field.min.y, Clamp01(unit->Z() / Field::MAX_Z))};
         const float side = unit->type == UnitType::GIANT ? 22 : 14;
         dots_.push_back({Rect::Around(spot, Vec2(side)), isEnemy ? kEnemyTint : kPlayerTint});
       }

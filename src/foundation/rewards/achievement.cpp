@@ -65,7 +65,9 @@ Json MissionToJson(const AchivemenData& mission) {
 bool AchivemenData::IsDaily() const { return NameOf(typeMisson).starts_with("Daily"); }
 
 Achievement::Achievement()
-    : Singleton("Achievement"), lsAchivemenData(ReadStoredList(Const::ACHIEVEMENT, MissionFromJson)) {
+    : Singleton("Achievement"),
+      lsAchivemenData(ReadStoredList(Const::ACHIEVEMENT, MissionFromJson)),
+      storedText_(Prefs().GetString(Const::ACHIEVEMENT)) {
   const size_t storedCount = lsAchivemenData.size();
   for (const sf::AchivemenData& mission : LoadTable("MissionData.txt", MissionFromRow)) {
     if (!AchivemenData(mission.typeMisson)) lsAchivemenData.push_back(mission);
@@ -82,14 +84,30 @@ void Achievement::SetAchivement(TypeMisson kind) {
   if (!mission || mission->count >= mission->max) return;
   if (profile.HighestLevel() == kStagedLevel || profile.Level() == kStagedLevel) return;
   if (++mission->count >= mission->max) mission->canClamp = true;
-  SaveAchivement();
+  hasUnsavedCredits_ = true;
 }
 
 AchivemenData* Achievement::AchivemenData(TypeMisson kind) {
   return FindBy(lsAchivemenData, &sf::AchivemenData::typeMisson, kind);
 }
 
-void Achievement::SaveAchivement() const { StoreList(Const::ACHIEVEMENT, lsAchivemenData, MissionToJson); }
+void Achievement::SaveAchivement() {
+  StoreList(Const::ACHIEVEMENT, lsAchivemenData, MissionToJson);
+  storedText_ = Prefs().GetString(Const::ACHIEVEMENT);
+  hasUnsavedCredits_ = false;
+}
+
+void Achievement::LateUpdate() {
+  if (hasUnsavedCredits_) SaveAchivement();
+}
+
+void Achievement::OnApplicationPause(bool paused) {
+  if (paused && hasUnsavedCredits_) SaveAchivement();
+}
+
+void Achievement::OnDestroy() {
+  if (hasUnsavedCredits_ && Prefs().GetString(Const::ACHIEVEMENT) == storedText_) SaveAchivement();
+}
 
 void Achievement::ResetDailyMission() {
   for (sf::AchivemenData& mission : lsAchivemenData) {

@@ -20,7 +20,7 @@ void EnterStage(Tour& tour, float x) {
       if (unit->type != GOAL) unit->Kill(nullptr);
     }
   }
-  for (GoldPile* pile : Battle().goldPiles) pile->SetActive(std::abs(pile->x) > 7);
+  for (GoldPile* pile : Battle().goldPiles) pile->SetActive(std::abs(pile->X()) > 7);
   ScreenMngr::Instance()->MoveToAPoint(x);
   tour.Wait(2.1f);
 }

@@ -32,7 +32,7 @@ void BaseArcher::Spawn(const SpawnOrder& order) {
 }
 
 bool BaseArcher::WalkToPost(float distance) {
-  const bool isThere = MoveToward({Field::OwnHalf(IsEnemy(), distance - OFFSET_X * z), z});
+  const bool isThere = MoveToward({Field::OwnHalf(IsEnemy(), distance - OFFSET_X * Z()), Z()});
   if (isThere) {
     PlayIdleAnimation();
     ResetScale();
@@ -52,7 +52,7 @@ void BaseArcher::UpdateAttack() {
   if (!target || !target->IsStanding() || RangeToTarget(*target) > attackRange) return ReturnToFormation();
   PlayActionAnimation();
   state = UnitState::ATTACKING;
-  FaceToward(target->x);
+  FaceToward(target->X());
 }
 
 void BaseArcher::UpdateRetreat() {

@@ -8,7 +8,7 @@ void BossArcher::MultiplyATKDamage(int multiplier, float duration) {
 
 UnitBase* BossArcher::FindNearestEnemy() {
   UnitBase* giant = FirstWithin(UnitType::GIANT, attackRange);
-  const bool isExposed = giant && Field::Forward(IsEnemy()) * giant->x <= Field::SAFE_X;
+  const bool isExposed = giant && Field::Forward(IsEnemy()) * giant->X() <= Field::SAFE_X;
   return isExposed ? giant : Bowman::FindNearestEnemy();
 }
 

@@ -29,7 +29,7 @@ bool Fighter::MoveToward(FieldPoint point, bool prioritizeZ, float overrideSpeed
 
 bool Fighter::CloseIn() {
   const UnitBase* foe = target = FindSuitableEnemy();
-  if (!foe || !foe->IsStanding() || !Field::InChaseZone(foe->x) || !Field::InChaseZone(x)) {
+  if (!foe || !foe->IsStanding() || !Field::InChaseZone(foe->X()) || !Field::InChaseZone(X())) {
     ReturnToFormation();
     return false;
   }
@@ -44,7 +44,7 @@ UnitBase* Fighter::FirstWithin(UnitType kind, float range) const {
 }
 
 UnitBase* Fighter::Prefer(UnitBase* favourite) {
-  return favourite && Field::InPlayZone(favourite->x) ? favourite : UnitBase::FindSuitableEnemy();
+  return favourite && Field::InPlayZone(favourite->X()) ? favourite : UnitBase::FindSuitableEnemy();
 }
 
 void Fighter::Strike(std::span<const char* const> clips, std::string_view statueClip, bool knock) {

@@ -88,10 +88,10 @@ UnitBase* Giant::FindSuitableEnemy() {
 
   UnitBase* foe = FindNearestEnemy();
   // That a boss holds back says nothing about the other giants' fight.
-  if (isBoss && (!foe || foe->x < kBossDomainX)) return nullptr;
-  if (foe && KindOrder() != GlobalOrder::ATTACK && Field::Forward(IsEnemy()) * foe->x > kOrderLeash) foe = nullptr;
+  if (isBoss && (!foe || foe->X() < kBossDomainX)) return nullptr;
+  if (foe && KindOrder() != GlobalOrder::ATTACK && Field::Forward(IsEnemy()) * foe->X() > kOrderLeash) foe = nullptr;
   bool& engaged = Side().engaged[type];
-  if (foe && (engaged ? Field::InPlayZone(foe->x) : isInRanks)) return foe;
+  if (foe && (engaged ? Field::InPlayZone(foe->X()) : isInRanks)) return foe;
   engaged = false;
   return nullptr;
 }
@@ -111,7 +111,7 @@ void Giant::OnActionEvent(std::string_view event) {
 
 void Giant::Smash() {
   const bool isRock = std::exchange(specialAttack_, false);
-  const FieldPoint impact{x + Facing() * attackRange, z};
+  const FieldPoint impact{X() + Facing() * attackRange, Z()};
   const Vec2 dent = Field::ToWorld(impact.x, 0, impact.z);
   PlaySound(isRock ? "battle/giant_rock_smash" : "battle/giant_smash");
   EffectManager::Instance()->SpawnBurst(isRock ? "fx/rock_smash" : "fx/ground_slam",

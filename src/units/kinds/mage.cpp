@@ -59,7 +59,8 @@ void Mage::RaiseMinions() {
   for (int left = IsBoosted() ? boostedMinionsPerCast_ : 1; left > 0; --left) {
     // A booster's minions do not add to the commander's count.
     if (IsBoosted()) Side().commander->UpdateUnitNumber(UnitType::MINION, -1);
-    const UnitBase* minion = Battle().SpawnMinion(x + Field::Forward(IsEnemy()) * SPAWN_DISTANCE, z, IsEnemy(), this);
+    const UnitBase* minion =
+        Battle().SpawnMinion(X() + Field::Forward(IsEnemy()) * SPAWN_DISTANCE, Z(), IsEnemy(), this);
     ++minionCount_;
     EffectManager::Instance()->SpawnBurst("fx/summon", minion->position);
   }

@@ -50,7 +50,7 @@ void Miner::UpdateSpecial() {
     case MinerSubState::APPROACH: return Approach();
     case MinerSubState::MINE: return Mine();
     case MinerSubState::DROPOFF:
-      if (!WalkTo({Field::OwnHalf(IsEnemy(), kDropOffX), z})) return;
+      if (!WalkTo({Field::OwnHalf(IsEnemy(), kDropOffX), Z()})) return;
       substate_ = MinerSubState::APPROACH;
       return DropGold();
   }
@@ -58,7 +58,7 @@ void Miner::UpdateSpecial() {
 
 void Miner::UpdateRetreat() {
   LeavePile();
-  if (WalkTo({Field::OwnHalf(IsEnemy(), Field::MAX_X), z})) DropGold();
+  if (WalkTo({Field::OwnHalf(IsEnemy(), Field::MAX_X), Z()})) DropGold();
   if (ArmyOrder() == GlobalOrder::RETREAT) return;
   state = UnitState::SPECIAL;
   substate_ = goldHolding_ >= bagSize_ ? MinerSubState::DROPOFF : MinerSubState::APPROACH;
@@ -72,7 +72,7 @@ void Miner::Approach() {
   }
   if (!WalkTo(targetPile_->GetQueuePosition(this))) return;
 
-  FaceToward(targetPile_->x);
+  FaceToward(targetPile_->X());
   if (!targetPile_->CanIMineNow(this)) return PlayIdleAnimation();
   substate_ = MinerSubState::MINE;
   GetSkeletonAnimation().timeScale = 1;
@@ -104,10 +104,10 @@ bool Miner::WalkTo(FieldPoint point) {
 GoldPile* Miner::FindBestGoldPile() const {
   if (IsEnemy() && Battle().level.IsWaveBattle()) return nullptr;
   // The least busy, and of those the nearest to home.
-  const auto cost = [](const GoldPile* pile) { return std::pair(pile->GetQueueNumber(), -std::abs(pile->x)); };
+  const auto cost = [](const GoldPile* pile) { return std::pair(pile->GetQueueNumber(), -std::abs(pile->X())); };
   GoldPile* best = nullptr;
   for (GoldPile* pile : Battle().goldPiles) {
-    const bool isOnHisHalf = Field::Forward(IsEnemy()) * pile->x <= 0;
+    const bool isOnHisHalf = Field::Forward(IsEnemy()) * pile->X() <= 0;
     if (isOnHisHalf && (!best || cost(pile) <= cost(best))) best = pile;
   }
   return best;

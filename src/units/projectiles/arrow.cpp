@@ -38,7 +38,7 @@ Arrow* Arrow::Loose(UnitBase& shooter, UnitBase& mark, bool isArcherRain) {
   Arrow* arrow = Spawn<Arrow>();
   arrow->Launch(shooter, mark, 0);
   arrow->speed_ = kSpeed;
-  arrow->startHeight_ = arrow->y;
+  arrow->startHeight_ = arrow->Y();
   arrow->endHeight_ = mark.Template().arrowHeight * Random::Range(0.7f, 1.1f);
   arrow->arcHeight_ = ArcHeight(arrow->FullDistance());
   if (isArcherRain) {
@@ -59,7 +59,7 @@ void Arrow::Update() {
     return Despawn();
   }
   const float left = FullDistance() > 0 ? Clamp01(DistanceLeft() / FullDistance()) : 0;
-  y = Lerp(endHeight_, startHeight_, left) + 4 * left * (1 - left) * arcHeight_;
+  SetHeight(Lerp(endHeight_, startHeight_, left) + 4 * left * (1 - left) * arcHeight_);
   TurnIntoFlight();
 }
 

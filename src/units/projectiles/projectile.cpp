@@ -9,19 +9,18 @@ void Projectile::Launch(UnitBase& shooter, UnitBase& mark, float lead) {
   owner_ = &shooter;
   target_ = &mark;
   damage_ = shooter.damage;
-  SetPosition(shooter.x + shooter.Facing() * lead, shooter.y + START_Y, shooter.z);
+  SetPosition(shooter.X() + shooter.Facing() * lead, shooter.Y() + START_Y, shooter.Z());
   rotation = shooter.Facing() > 0 ? 0 : 180;
-  startPosition_ = {x, z};
-  enemyLastPosition_ = {mark.x, mark.z};
+  startPosition_ = {X(), Z()};
+  enemyLastPosition_ = {mark.X(), mark.Z()};
 }
 
 bool Projectile::Advance(float speed) {
   if (target_ && (!target_->live || target_->state == UnitState::DISABLED)) target_ = nullptr;
-  if (target_) enemyLastPosition_ = {target_->x, target_->z};
+  if (target_) enemyLastPosition_ = {target_->X(), target_->Z()};
 
-  const Vec2 next = MoveTowards(Vec2(x, z), enemyLastPosition_, Time::Delta() * speed);
-  x = next.x;
-  z = next.y;
+  const Vec2 next = MoveTowards(Vec2(X(), Z()), enemyLastPosition_, Time::Delta() * speed);
+  SetGround({next.x, next.y});
   return Time::Delta() > 0 && next == enemyLastPosition_;
 }
 

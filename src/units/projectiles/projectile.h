@@ -21,7 +21,7 @@ class Projectile : public ObjectBase {
   void TurnIntoFlight();
   /// On the ground, from the launch and from here to the point that it aims at.
   float FullDistance() const { return glm::distance(startPosition_, enemyLastPosition_); }
-  float DistanceLeft() const { return glm::distance(Vec2(x, z), enemyLastPosition_); }
+  float DistanceLeft() const { return glm::distance(Vec2(X(), Z()), enemyLastPosition_); }
 
   /// Empty once the shooter's corpse has been cleared.
   Handle<UnitBase> owner_;
