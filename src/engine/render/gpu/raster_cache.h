@@ -51,10 +51,10 @@ class RasterCache {
   /// The same, going by `known` while it holds, and keeping in it what was found.
   Region Find(const ImageData& image, float scaleSquared, KnownRegion& known) {
     const int level = LevelOf(image, scaleSquared);
-    if (known.generation == generation_ && known.level == level) return known.region;
+    if (known.generation == generation_ && known.level == level && known.image == &image) return known.region;
     if (image.index < images_.size()) {
       if (const std::optional<Region>& region = images_[image.index].levels[level - kCoarsest]) {
-        known = {generation_, level, *region};
+        known = {generation_, level, &image, *region};
         return *region;
       }
     }
