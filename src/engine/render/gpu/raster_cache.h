@@ -19,6 +19,17 @@ namespace sf {
 ///
 /// Fineness comes in levels, each √2 times the last, so whatever grows or shrinks passes only a few of them. Small
 /// things get up to two texels for a screen pixel, which keeps them crisp between pixels and free of shimmer.
+///
+/// What it hands out holds for one generation: a Region that Find returns, the region in a KnownRegion that it fills,
+/// and a Glyph that it returns by reference stay valid until BeginFrame starts afresh (in a new scene, or once the
+/// atlas has grown past its budget) or Clear is called. Then a new generation begins, for which Find goes by no
+/// KnownRegion of before. Clear frees all of the atlas's textures; a fresh start frees all but the first page's, which
+/// is filled again with other pictures, so that an old Region on it would show the wrong one. Within a generation
+/// nothing moves: a picture's level, once made, is never replaced (sharpening fills only levels that are empty), and
+/// the glyphs stay in place in their map.
+///
+/// Pictures are known by their ImageData's address and index. That holds because the asset cache never frees or changes
+/// one while the engine runs, which the thread that sharpens pictures relies on as well.
 class RasterCache {
  public:
   struct Glyph {
@@ -48,7 +59,8 @@ class RasterCache {
     }
     return Make(image, level);
   }
-  /// The same, going by `known` while it holds, and keeping in it what was found.
+  /// The same, going by `known` if it was found for this picture at this level in this generation, and keeping in it
+  /// what was found.
   Region Find(const ImageData& image, float scaleSquared, KnownRegion& known) {
     const int level = LevelOf(image, scaleSquared);
     if (known.generation == generation_ && known.level == level && known.image == &image) return known.region;
@@ -70,7 +82,8 @@ class RasterCache {
     return recent.key == key ? *recent.glyph : FindGlyph(key);
   }
 
-  /// Starts afresh in a new scene, or if too much has piled up. Regions are valid until the next call.
+  /// Takes in what was sharpened meanwhile, and starts afresh, in a new generation, in a new scene or once the atlas
+  /// has grown past its budget.
   void BeginFrame(Sharpen sharpen);
   /// Rasterises the pictures that were asked for and could not be shown since the last call. False if there were none.
   bool RasteriseMissing();
