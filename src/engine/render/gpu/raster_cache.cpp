@@ -208,12 +208,10 @@ void RasterCache::Rasterise(std::span<const Missing> pictures) {
 const RasterCache::Glyph& RasterCache::FindGlyph(uint64_t key) {
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
-    const auto steps = key >> 48;
-    const auto level = static_cast<int>(key >> 40 & 0xff);
-    const auto font = static_cast<Font>(key >> 32 & 0xff);
+    const auto [outlineSteps, level, font, character] = GlyphKey::Unpacked(key);
     const float size = std::round(ScaleOf(level));
-    GlyphBitmap glyph = Service<Fonts>().Face(font).Rasterise(static_cast<char32_t>(key), static_cast<int>(size));
-    if (steps > 0) glyph = Outlined(glyph, size * steps / kOutlineSteps);
+    GlyphBitmap glyph = Service<Fonts>().Face(font).Rasterise(character, static_cast<int>(size));
+    if (outlineSteps > 0) glyph = Outlined(glyph, size * outlineSteps / kOutlineSteps);
     const Vec2 extent(glyph.bitmap.width, glyph.bitmap.height);
     entry->second = {atlas_.Add(glyph.bitmap), {glyph.topLeft / size, (glyph.topLeft + extent) / size}};
   }

@@ -77,7 +77,7 @@ class RasterCache {
   /// With an `outline` (a share of the size), the glyph's shape grown by that much. Inline, since every glyph of every
   /// frame asks, and most are found among the recent ones.
   const Glyph& Find(Font font, char32_t character, float screenSize, float outline) {
-    const uint64_t key = GlyphKey(font, character, screenSize, outline);
+    const uint64_t key = GlyphKey::Of(font, character, screenSize, outline).Packed();
     const RecentGlyph& recent = RecentSlot(key);
     return recent.key == key ? *recent.glyph : FindGlyph(key);
   }
@@ -149,13 +149,35 @@ class RasterCache {
   static int LevelFor(float scaleSquared) {
     return static_cast<int>(std::bit_cast<uint32_t>(scaleSquared * kSlack) >> 23) - 126;
   }
-  /// What tells a glyph apart: its outline, its level of fineness, its font and the character.
-  static uint64_t GlyphKey(Font font, char32_t character, float screenSize, float outline) {
-    const uint64_t level =
-        std::clamp(LevelFor(screenSize * screenSize) + (screenSize <= kSmallFont), kCoarsestFont, kFinestFont);
-    const auto steps = static_cast<uint64_t>(std::ceil(Clamp01(outline) * kOutlineSteps));
-    return steps << 48 | level << 40 | uint64_t(font) << 32 | character;
-  }
+  /// What tells a glyph apart, packed into one number for the map and the recent slots; no glyph's packs to 0.
+  struct GlyphKey {
+    /// How far the outline grows the shape, in kOutlineSteps of its size.
+    int outlineSteps;
+    /// Of fineness: the glyph is rasterised at a font size of √2 to this power, in pixels.
+    int level;
+    Font font;
+    char32_t character;
+
+    static GlyphKey Of(Font font, char32_t character, float screenSize, float outline) {
+      const int level =
+          std::clamp(LevelFor(screenSize * screenSize) + (screenSize <= kSmallFont), kCoarsestFont, kFinestFont);
+      return {static_cast<int>(std::ceil(Clamp01(outline) * kOutlineSteps)), level, font, character};
+    }
+    uint64_t Packed() const {
+      return uint64_t(outlineSteps) << kOutlineShift | uint64_t(level) << kLevelShift | uint64_t(font) << kFontShift |
+             character;
+    }
+    static GlyphKey Unpacked(uint64_t packed) {
+      return {static_cast<int>(packed >> kOutlineShift), static_cast<int>(packed >> kLevelShift & kByte),
+              static_cast<Font>(packed >> kFontShift & kByte), static_cast<char32_t>(packed)};
+    }
+
+   private:
+    static constexpr int kFontShift = 32;
+    static constexpr int kLevelShift = 40;
+    static constexpr int kOutlineShift = 48;
+    static constexpr uint64_t kByte = 0xff;
+  };
   RecentGlyph& RecentSlot(uint64_t key) { return recentGlyphs_[key * kGlyphMix >> (64 - kRecentGlyphBits)]; }
   /// Rasterises the glyph if it is new.
   const Glyph& FindGlyph(uint64_t key);
