@@ -6,6 +6,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/core/hash.h"
 #include "engine/core/node.h"
 #include "engine/render/gpu/atlas.h"
 #include "engine/render/images/image_data.h"
@@ -123,8 +124,9 @@ class RasterCache {
     const Glyph* glyph = nullptr;
   };
   static constexpr int kRecentGlyphBits = 10;
-  /// Spreads the keys, whose low bits are the character's, over the slots.
-  static constexpr uint64_t kGlyphMix = 0x9e3779b97f4a7c15;
+  /// Spreads the keys over the slots: their low bits, the character's, vary the most, and the multiply carries them
+  /// into the top bits, which pick the slot.
+  static constexpr uint64_t kGlyphMix = kGoldenRatio64;
 
   /// A picture that was asked for at a level that nothing stands in for yet, or that is to be sharpened.
   struct Missing {
