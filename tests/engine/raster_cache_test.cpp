@@ -79,5 +79,24 @@ TEST_F(RasterCacheTest, AFrameThatMustBeExactMakesWhatItLacksAtOnce) {
   }
 }
 
+TEST_F(RasterCacheTest, AKnownRegionIsUsedOnlyForThePictureItWasFoundFor) {
+  // Kept by one holder whose picture changes, and back, at the same level in the same generation.
+  const Image disc = Image::FromBytes(
+      "disc",
+      "<svg width='100' height='100' viewBox='0 -100 100 100'><circle cx='50' cy='-50' r='50' fill='#fff'/></svg>");
+  cache.BeginFrame(Sharpen::Now);
+  for (const Image& each : {square, disc}) cache.Find(*each.Data(), 1);
+  ASSERT_TRUE(cache.RasteriseMissing());
+  ASSERT_NE(cache.Find(*square.Data(), 1).uv.min, cache.Find(*disc.Data(), 1).uv.min);
+
+  KnownRegion known;
+  for (const Image& each : {square, disc, square}) {
+    const Region kept = cache.Find(*each.Data(), 1, known);
+    const Region own = cache.Find(*each.Data(), 1);
+    EXPECT_EQ(kept.texture, own.texture) << each.Name();
+    EXPECT_EQ(kept.uv.min, own.uv.min) << each.Name();
+  }
+}
+
 }  // namespace
 }  // namespace sf

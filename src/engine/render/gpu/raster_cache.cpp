@@ -5,6 +5,7 @@
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <type_traits>
 
 #include <glm/gtx/component_wise.hpp>
 
@@ -25,6 +26,133 @@ constexpr int kTexelsPerBatch = 256 * 1024;
 
 float ScaleOf(int level) { return std::exp2(level / 2.0f); }
 glm::ivec2 SizeAt(const ImageData& image, int level) { return glm::ceil(image.size * ScaleOf(level)); }
+
+/// A picture to be rasterised at a size, and the room in the atlas that it is to fill with its border.
+struct Sheet {
+  const ImageData* image;
+  glm::ivec2 size;
+  std::optional<Placement> place;
+};
+
+/// Rows of a picture that are drawn together.
+struct Band {
+  size_t sheet;
+  int firstRow;
+  int rows;
+};
+
+/// A band's rows with their part of the border; blank, and not `whole`, if the picture could not be drawn.
+struct Drawn {
+  Bitmap rows;
+  bool whole;
+};
+
+/// Tallest first, so that the shelves of a page are filled closely, and in a fixed order, so that the same frames make
+/// the same pages.
+void ReserveRoom(Atlas& atlas, std::span<Sheet> sheets) {
+  std::vector<size_t> order(sheets.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::stable_sort(order, std::greater(), [sheets](size_t i) { return sheets[i].size.y; });
+  for (const size_t i : order) sheets[i].place = atlas.Reserve(sheets[i].size.x + 2, sheets[i].size.y + 2);
+}
+
+/// Big vector pictures are cut into bands, so that one of them does not keep all the others waiting, and the biggest
+/// bands go first, so that all processors finish together. A picture without room is left out.
+std::vector<Band> CutIntoBands(std::span<const Sheet> sheets) {
+  std::vector<Band> bands;
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    if (!sheets[i].place) continue;
+    const glm::ivec2 size = sheets[i].size;
+    const int count = sheets[i].image->isVector ? std::clamp(size.x * size.y / kBandPixels, 1, size.y) : 1;
+    for (int band = 0; band < count; ++band) {
+      const int firstRow = size.y * band / count;
+      bands.push_back({i, firstRow, size.y * (band + 1) / count - firstRow});
+    }
+  }
+  std::ranges::stable_sort(bands, std::greater(),
+                           [sheets](const Band& band) { return sheets[band.sheet].size.x * band.rows; });
+  return bands;
+}
+
+/// The band with its part of the border that the atlas needs: each edge of the picture once more, outside it. With
+/// `straight` alpha for a driver that cannot blend premultiplied.
+Drawn DrawBand(const Sheet& sheet, const Band& band, bool straight) {
+  const ImageData& image = *sheet.image;
+  const glm::ivec2 size = sheet.size;
+  const Bitmap rows = band.rows == size.y ? image.Rasterise(size.x, size.y)
+                                          : image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
+  const bool whole = rows.width == size.x && rows.height == band.rows;
+  const bool top = band.firstRow == 0;
+  const bool bottom = band.firstRow + band.rows == size.y;
+  Bitmap padded(size.x + 2, band.rows + top + bottom);
+  if (!whole) return {std::move(padded), false};
+  for (int row = 0; row < band.rows; ++row) std::copy_n(&rows.At(0, row), size.x, &padded.At(1, row + top));
+  if (top) std::copy_n(&padded.At(1, 1), size.x, &padded.At(1, 0));
+  if (bottom) std::copy_n(&padded.At(1, padded.height - 2), size.x, &padded.At(1, padded.height - 1));
+  for (int row = 0; row < padded.height; ++row) {
+    padded.At(0, row) = padded.At(1, row);
+    padded.At(padded.width - 1, row) = padded.At(padded.width - 2, row);
+  }
+  if (straight) padded.MakeAlphaStraight();
+  return {std::move(padded), true};
+}
+
+/// Draws `count` jobs side by side on up to kMostThreads threads, and sends each to `send` on this thread as soon as it
+/// is done, in whatever order they come, while the others are still being drawn. This thread draws a job itself
+/// whenever nothing is waiting to be sent. A failure is passed on once all the helpers are back, and its job counts as
+/// done without being sent, so that nobody waits for it.
+template <class Draw, class Send>
+void DrawAndSend(size_t count, const Draw& draw, const Send& send) {
+  struct Done {
+    size_t job;
+    std::optional<std::invoke_result_t<const Draw&, size_t>> result;
+  };
+  std::mutex lock;
+  std::condition_variable ready;
+  std::vector<Done> done;
+  std::exception_ptr failure;
+  std::atomic<size_t> next = 0;
+  const auto attempt = [&](size_t job) -> Done {
+    try {
+      return {job, draw(job)};
+    } catch (...) {
+      const std::scoped_lock hold(lock);
+      if (!failure) failure = std::current_exception();
+      return {job, std::nullopt};
+    }
+  };
+  const auto helper = [&] {
+    for (size_t job = next++; job < count; job = next++) {
+      Done drawn = attempt(job);
+      const std::scoped_lock hold(lock);
+      done.push_back(std::move(drawn));
+      ready.notify_one();
+    }
+  };
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+  std::vector<std::future<void>> helpers;
+  for (size_t each = 1; each < std::min(threads, count); ++each) {
+    helpers.push_back(std::async(std::launch::async, helper));
+  }
+
+  for (size_t sent = 0; sent < count;) {
+    std::vector<Done> batch;
+    {
+      std::unique_lock hold(lock);
+      if (done.empty() && next >= count) ready.wait(hold, [&] { return !done.empty(); });
+      batch.swap(done);
+    }
+    if (batch.empty()) {
+      if (const size_t job = next++; job < count) batch.push_back(attempt(job));
+    }
+    for (const Done& each : batch) {
+      if (each.result) send(each.job, *each.result);
+    }
+    sent += batch.size();
+  }
+  for (std::future<void>& each : helpers) each.get();
+  if (failure) std::rethrow_exception(failure);
+}
 
 }  // namespace
 
@@ -86,134 +214,35 @@ bool RasterCache::RasteriseMissing() {
 }
 
 void RasterCache::Rasterise(std::span<const Missing> pictures) {
-  // Room in the atlas first, tallest first, so that the shelves of a page are filled closely, and in a fixed order, so
-  // that the same frames make the same pages.
-  std::vector<glm::ivec2> sizes;
-  for (const auto& [image, level] : pictures) sizes.push_back(SizeAt(*image, level));
-  std::vector<size_t> order(pictures.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::ranges::stable_sort(order, std::greater(), [&sizes](size_t i) { return sizes[i].y; });
-  std::vector<std::optional<Placement>> places(pictures.size());
-  for (const size_t i : order) places[i] = atlas_.Reserve(sizes[i].x + 2, sizes[i].y + 2);
+  std::vector<Sheet> sheets;
+  for (const auto& [image, level] : pictures) sheets.push_back({image, SizeAt(*image, level)});
+  ReserveRoom(atlas_, sheets);
+  const std::vector<Band> bands = CutIntoBands(sheets);
 
-  // Big vector pictures are cut into bands, so that one of them does not keep all the others waiting, and the biggest
-  // bands go first, so that all processors finish together.
-  struct Band {
-    size_t picture;
-    int firstRow;
-    int rows;
-  };
-  std::vector<Band> bands;
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    if (!places[i]) continue;
-    const glm::ivec2 size = sizes[i];
-    const int count = pictures[i].image->isVector ? std::clamp(size.x * size.y / kBandPixels, 1, size.y) : 1;
-    for (int band = 0; band < count; ++band) {
-      const int firstRow = size.y * band / count;
-      bands.push_back({i, firstRow, size.y * (band + 1) / count - firstRow});
-    }
-  }
-  std::ranges::stable_sort(bands, std::greater(),
-                           [&sizes](const Band& band) { return sizes[band.picture].x * band.rows; });
-
-  // Each band is drawn with its part of the border that the atlas needs, and sent to the graphics driver as soon as it
-  // is done, while the others are still being drawn.
-  struct Drawn {
-    size_t band;
-    Bitmap rows;
-    bool whole;
-  };
   const bool straight = !atlas_.IsPremultiplied();
-  const auto draw = [&](size_t index) {
-    const Band& band = bands[index];
-    const ImageData& image = *pictures[band.picture].image;
-    const glm::ivec2 size = sizes[band.picture];
-    const Bitmap rows = band.rows == size.y ? image.Rasterise(size.x, size.y)
-                                            : image.RasteriseRows(size.x, size.y, band.firstRow, band.rows);
-    const bool whole = rows.width == size.x && rows.height == band.rows;
-    const bool top = band.firstRow == 0;
-    const bool bottom = band.firstRow + band.rows == size.y;
-    Bitmap padded(size.x + 2, band.rows + top + bottom);
-    if (!whole) return Drawn{index, std::move(padded), false};
-    for (int row = 0; row < band.rows; ++row) std::copy_n(&rows.At(0, row), size.x, &padded.At(1, row + top));
-    if (top) std::copy_n(&padded.At(1, 1), size.x, &padded.At(1, 0));
-    if (bottom) std::copy_n(&padded.At(1, padded.height - 2), size.x, &padded.At(1, padded.height - 1));
-    for (int row = 0; row < padded.height; ++row) {
-      padded.At(0, row) = padded.At(1, row);
-      padded.At(padded.width - 1, row) = padded.At(padded.width - 2, row);
-    }
-    if (straight) padded.MakeAlphaStraight();
-    return Drawn{index, std::move(padded), true};
+  std::vector<bool> shown(sheets.size(), false);
+  const auto draw = [&](size_t i) { return DrawBand(sheets[bands[i].sheet], bands[i], straight); };
+  const auto send = [&](size_t i, const Drawn& drawn) {
+    const Band& band = bands[i];
+    Atlas::Fill(*sheets[band.sheet].place, band.firstRow == 0 ? 0 : band.firstRow + 1, drawn.rows);
+    shown[band.sheet] = shown[band.sheet] || drawn.whole;
   };
-
-  std::mutex lock;
-  std::condition_variable ready;
-  std::vector<Drawn> done;
-  std::exception_ptr failure;
-  std::atomic<size_t> next = 0;
-  // A failure is passed on once all the helpers are back, and its band counts as done, so that nobody waits for it.
-  const auto attempt = [&](size_t index) {
-    try {
-      return draw(index);
-    } catch (...) {
-      const std::scoped_lock hold(lock);
-      if (!failure) failure = std::current_exception();
-      return Drawn{index, {}, false};
-    }
-  };
-  const auto helper = [&] {
-    for (size_t i = next++; i < bands.size(); i = next++) {
-      Drawn drawn = attempt(i);
-      const std::scoped_lock hold(lock);
-      done.push_back(std::move(drawn));
-      ready.notify_one();
-    }
-  };
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
-  std::vector<std::future<void>> helpers;
-  for (size_t each = 1; each < std::min(threads, bands.size()); ++each) {
-    helpers.push_back(std::async(std::launch::async, helper));
-  }
-
-  // This thread sends what is done, and draws a band itself whenever nothing is waiting to be sent.
-  std::vector<bool> shown(pictures.size(), false);
-  const auto send = [&](const Drawn& drawn) {
-    const Band& band = bands[drawn.band];
-    Atlas::Fill(*places[band.picture], band.firstRow == 0 ? 0 : band.firstRow + 1, drawn.rows);
-    shown[band.picture] = shown[band.picture] || drawn.whole;
-  };
-  for (size_t sent = 0; sent < bands.size();) {
-    std::vector<Drawn> batch;
-    {
-      std::unique_lock hold(lock);
-      if (done.empty() && next >= bands.size()) ready.wait(hold, [&] { return !done.empty(); });
-      batch.swap(done);
-    }
-    if (batch.empty()) {
-      if (const size_t i = next++; i < bands.size()) batch.push_back(attempt(i));
-    }
-    for (const Drawn& drawn : batch) send(drawn);
-    sent += batch.size();
-  }
-  for (std::future<void>& each : helpers) each.get();
-  if (failure) std::rethrow_exception(failure);
+  DrawAndSend(bands.size(), draw, send);
 
   // A picture in bands is shown if any of them could be drawn; one that could not be drawn at all shows nothing.
   for (size_t i = 0; i < pictures.size(); ++i) {
     std::optional<Region>& region = images_[pictures[i].image->index].levels[pictures[i].level - kCoarsest];
-    if (!region) region = places[i] && shown[i] ? places[i]->region : Region{};
+    if (!region) region = sheets[i].place && shown[i] ? sheets[i].place->region : Region{};
   }
 }
 
 const RasterCache::Glyph& RasterCache::FindGlyph(uint64_t key) {
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
-    const auto steps = key >> 48;
-    const auto level = static_cast<int>(key >> 40 & 0xff);
-    const auto font = static_cast<Font>(key >> 32 & 0xff);
+    const auto [outlineSteps, level, font, character] = GlyphKey::Unpacked(key);
     const float size = std::round(ScaleOf(level));
-    GlyphBitmap glyph = Service<Fonts>().Face(font).Rasterise(static_cast<char32_t>(key), static_cast<int>(size));
-    if (steps > 0) glyph = Outlined(glyph, size * steps / kOutlineSteps);
+    GlyphBitmap glyph = Service<Fonts>().Face(font).Rasterise(character, static_cast<int>(size));
+    if (outlineSteps > 0) glyph = Outlined(glyph, size * outlineSteps / kOutlineSteps);
     const Vec2 extent(glyph.bitmap.width, glyph.bitmap.height);
     entry->second = {atlas_.Add(glyph.bitmap), {glyph.topLeft / size, (glyph.topLeft + extent) / size}};
   }

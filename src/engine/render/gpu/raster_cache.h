@@ -6,6 +6,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/core/hash.h"
 #include "engine/core/node.h"
 #include "engine/render/gpu/atlas.h"
 #include "engine/render/images/image_data.h"
@@ -19,6 +20,17 @@ namespace sf {
 ///
 /// Fineness comes in levels, each √2 times the last, so whatever grows or shrinks passes only a few of them. Small
 /// things get up to two texels for a screen pixel, which keeps them crisp between pixels and free of shimmer.
+///
+/// What it hands out holds for one generation: a Region that Find returns, the region in a KnownRegion that it fills,
+/// and a Glyph that it returns by reference stay valid until BeginFrame starts afresh (in a new scene, or once the
+/// atlas has grown past its budget) or Clear is called. Then a new generation begins, for which Find goes by no
+/// KnownRegion of before. Clear frees all of the atlas's textures; a fresh start frees all but the first page's, which
+/// is filled again with other pictures, so that an old Region on it would show the wrong one. Within a generation
+/// nothing moves: a picture's level, once made, is never replaced (sharpening fills only levels that are empty), and
+/// the glyphs stay in place in their map.
+///
+/// Pictures are known by their ImageData's address and index. That holds because the asset cache never frees or changes
+/// one while the engine runs, which the thread that sharpens pictures relies on as well.
 class RasterCache {
  public:
   struct Glyph {
@@ -48,13 +60,14 @@ class RasterCache {
     }
     return Make(image, level);
   }
-  /// The same, going by `known` while it holds, and keeping in it what was found.
+  /// The same, going by `known` if it was found for this picture at this level in this generation, and keeping in it
+  /// what was found.
   Region Find(const ImageData& image, float scaleSquared, KnownRegion& known) {
     const int level = LevelOf(image, scaleSquared);
-    if (known.generation == generation_ && known.level == level) return known.region;
+    if (known.generation == generation_ && known.level == level && known.image == &image) return known.region;
     if (image.index < images_.size()) {
       if (const std::optional<Region>& region = images_[image.index].levels[level - kCoarsest]) {
-        known = {generation_, level, *region};
+        known = {generation_, level, &image, *region};
         return *region;
       }
     }
@@ -65,12 +78,13 @@ class RasterCache {
   /// With an `outline` (a share of the size), the glyph's shape grown by that much. Inline, since every glyph of every
   /// frame asks, and most are found among the recent ones.
   const Glyph& Find(Font font, char32_t character, float screenSize, float outline) {
-    const uint64_t key = GlyphKey(font, character, screenSize, outline);
+    const uint64_t key = GlyphKey::Of(font, character, screenSize, outline).Packed();
     const RecentGlyph& recent = RecentSlot(key);
     return recent.key == key ? *recent.glyph : FindGlyph(key);
   }
 
-  /// Starts afresh in a new scene, or if too much has piled up. Regions are valid until the next call.
+  /// Takes in what was sharpened meanwhile, and starts afresh, in a new generation, in a new scene or once the atlas
+  /// has grown past its budget.
   void BeginFrame(Sharpen sharpen);
   /// Rasterises the pictures that were asked for and could not be shown since the last call. False if there were none.
   bool RasteriseMissing();
@@ -110,8 +124,9 @@ class RasterCache {
     const Glyph* glyph = nullptr;
   };
   static constexpr int kRecentGlyphBits = 10;
-  /// Spreads the keys, whose low bits are the character's, over the slots.
-  static constexpr uint64_t kGlyphMix = 0x9e3779b97f4a7c15;
+  /// Spreads the keys over the slots: their low bits, the character's, vary the most, and the multiply carries them
+  /// into the top bits, which pick the slot.
+  static constexpr uint64_t kGlyphMix = kGoldenRatio64;
 
   /// A picture that was asked for at a level that nothing stands in for yet, or that is to be sharpened.
   struct Missing {
@@ -136,13 +151,35 @@ class RasterCache {
   static int LevelFor(float scaleSquared) {
     return static_cast<int>(std::bit_cast<uint32_t>(scaleSquared * kSlack) >> 23) - 126;
   }
-  /// What tells a glyph apart: its outline, its level of fineness, its font and the character.
-  static uint64_t GlyphKey(Font font, char32_t character, float screenSize, float outline) {
-    const uint64_t level =
-        std::clamp(LevelFor(screenSize * screenSize) + (screenSize <= kSmallFont), kCoarsestFont, kFinestFont);
-    const auto steps = static_cast<uint64_t>(std::ceil(Clamp01(outline) * kOutlineSteps));
-    return steps << 48 | level << 40 | uint64_t(font) << 32 | character;
-  }
+  /// What tells a glyph apart, packed into one number for the map and the recent slots; no glyph's packs to 0.
+  struct GlyphKey {
+    /// How far the outline grows the shape, in kOutlineSteps of its size.
+    int outlineSteps;
+    /// Of fineness: the glyph is rasterised at a font size of √2 to this power, in pixels.
+    int level;
+    Font font;
+    char32_t character;
+
+    static GlyphKey Of(Font font, char32_t character, float screenSize, float outline) {
+      const int level =
+          std::clamp(LevelFor(screenSize * screenSize) + (screenSize <= kSmallFont), kCoarsestFont, kFinestFont);
+      return {static_cast<int>(std::ceil(Clamp01(outline) * kOutlineSteps)), level, font, character};
+    }
+    uint64_t Packed() const {
+      return uint64_t(outlineSteps) << kOutlineShift | uint64_t(level) << kLevelShift | uint64_t(font) << kFontShift |
+             character;
+    }
+    static GlyphKey Unpacked(uint64_t packed) {
+      return {static_cast<int>(packed >> kOutlineShift), static_cast<int>(packed >> kLevelShift & kByte),
+              static_cast<Font>(packed >> kFontShift & kByte), static_cast<char32_t>(packed)};
+    }
+
+   private:
+    static constexpr int kFontShift = 32;
+    static constexpr int kLevelShift = 40;
+    static constexpr int kOutlineShift = 48;
+    static constexpr uint64_t kByte = 0xff;
+  };
   RecentGlyph& RecentSlot(uint64_t key) { return recentGlyphs_[key * kGlyphMix >> (64 - kRecentGlyphBits)]; }
   /// Rasterises the glyph if it is new.
   const Glyph& FindGlyph(uint64_t key);
