@@ -36,7 +36,9 @@ void Bird::Update() {
 }
 
 void BirdSpawner::Start() {
-  // Pictured with the scene, so that the first bird does not stall the fight it flies over.
+  // Pictured with the scene, so that the first bird does not stall the fight it flies over. Its bitmaps take room in the
+  // atlas ahead of the scene's, which then lie a little further along a shelf: the same bitmaps, whose soft edges the
+  // sampler rounds a level otherwise here and there at another place. Neither place is the more exact one.
   if (const Camera* camera = Camera::Instance()) {
     WarmUpSkins("bird", {}, glm::length(camera->WorldToScreen().xAxis) * (kMinScale + kMaxScale) / 2);
   }
