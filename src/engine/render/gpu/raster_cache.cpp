@@ -170,7 +170,9 @@ std::optional<Region> RasterCache::StandIn(const Levels& levels, int level) {
     if (near >= kCoarsest && near <= kFinest && levels[near - kCoarsest]) return levels[near - kCoarsest];
   }
   // What first shows far smaller than it was warmed up for, as a splat that grows from nothing, can be shown by a
-  // finer one from any distance.
+  // finer one from any distance. In a frame that must be exact, such a picture is then rasterised on its own at once
+  // rather than with the rest of what the frame lacks, and lands elsewhere in the atlas: the same bitmap, whose soft
+  // edges the sampler may round a level otherwise. Neither place is the more exact one.
   for (int finer = level + 4; finer <= kFinest; ++finer) {
     if (levels[finer - kCoarsest]) return levels[finer - kCoarsest];
   }
