@@ -11,6 +11,10 @@ namespace sf {
 
 /// The assets of one kind, each read once per launch: `Service<AssetCache<T>>()`. T has a `kKind` for messages and a
 /// `static T Load(name)` that throws a FileError.
+///
+/// An asset that it hands out is never freed or changed while the engine runs, even once Keep puts another under its
+/// name. The caches of drawing (the raster cache, kept regions, the pose shelf) know assets by their address and rely
+/// on that: a cache that freed assets, or read one anew in place, would have them show another's pictures or poses.
 template <class T>
 class AssetCache {
  public:
