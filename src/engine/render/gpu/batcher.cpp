@@ -2,72 +2,12 @@
 
 #include <cstring>
 
+#include "engine/render/gpu/placer.h"
+
 namespace sf {
 namespace {
 
 SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
-
-/// Four floats side by side, which the processor works on in one step: a sprite's two axes, or a point twice over. A
-/// battle's frame places some ten thousand sprites, which take far fewer steps so than a float at a time. Each lane is
-/// rounded as the float alone would be, so that the results are the same bits as those of Vec2.
-using Lanes = float __attribute__((vector_size(16)));
-
-template <int... Picks>
-[[gnu::always_inline]] inline Lanes Pick(Lanes lanes) {
-  return __builtin_shufflevector(lanes, lanes, Picks...);
-}
-/// Each pair added to the other, with what the lanes hold in pairs: a transform's axes, or a point twice over.
-[[gnu::always_inline]] inline Lanes PairSum(Lanes lanes) { return lanes + Pick<2, 3, 0, 1>(lanes); }
-[[gnu::always_inline]] inline Lanes Abs(Lanes lanes) {
-  using Bits = uint32_t __attribute__((vector_size(16)));
-  return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(lanes) & 0x7fffffffu);
-}
-
-/// A sprite's quad, as Transform: its axes, and its origin twice over.
-struct Quad {
-  Lanes axes;
-  Lanes origin;
-};
-
-/// `outer * placement` for the placements of many sprites, worked out as Transform::operator* does, and their quads.
-class Placer {
- public:
-  explicit Placer(const Transform& outer)
-      : along_{outer.xAxis.x, outer.xAxis.y, outer.xAxis.x, outer.xAxis.y},
-        across_{outer.yAxis.x, outer.yAxis.y, outer.yAxis.x, outer.yAxis.y},
-        origin_{outer.origin.x, outer.origin.y, outer.origin.x, outer.origin.y} {}
-
-  /// The picture's quad, one unit to each of its pixels with its pivot at the origin, and the square of how many
-  /// screen pixels one of them covers, as RasterCache::ScaleSquared has it.
-  [[gnu::always_inline]] Quad Place(const Transform& placement, const ImageData& image, float& scaleSquared) const {
-    const Lanes inner{placement.xAxis.x, placement.xAxis.y, placement.yAxis.x, placement.yAxis.y};
-    const Lanes axes = along_ * Pick<0, 0, 2, 2>(inner) + across_ * Pick<1, 1, 3, 3>(inner);
-    const Lanes origin = along_ * placement.origin.x + across_ * placement.origin.y + origin_;
-    const Lanes squares = axes * axes;
-    scaleSquared = std::max(squares[0] + squares[1], squares[2] + squares[3]);
-    const Lanes pivot = axes * Lanes{-image.pivot.x, -image.pivot.x, image.pivot.y, image.pivot.y};
-    return {axes * Lanes{image.size.x, image.size.x, -image.size.y, -image.size.y}, PairSum(pivot) + origin};
-  }
-
- private:
-  Lanes along_;
-  Lanes across_;
-  Lanes origin_;
-};
-
-/// Whether the quad has upright bounds that overlap `clip`, which holds its min and then its max: Transform::Bounds
-/// and Rect::Overlaps, worked out to the same bits without a branch on the signs of the quad's axes, which follow the
-/// turn of each part and are anybody's guess.
-[[gnu::always_inline]] inline bool Reaches(const Quad& quad, Lanes clip) {
-  const Lanes center = PairSum(quad.axes * 0.5f) + quad.origin;
-  const Lanes half = PairSum(Abs(quad.axes)) / 2.0f;
-  const Lanes bounds = __builtin_shufflevector(center - half, center + half, 0, 1, 6, 7);
-  // Its min below the clip's max, and the clip's min below its max: all lanes true, that is all bits set.
-  using Pairs = uint64_t __attribute__((vector_size(16)));
-  const auto below = reinterpret_cast<Pairs>(__builtin_shufflevector(bounds, clip, 0, 1, 4, 5) <
-                                             __builtin_shufflevector(clip, bounds, 2, 3, 6, 7));
-  return (below[0] & below[1]) == ~uint64_t{0};
-}
 
 SDL_Rect ToSdl(const Rect& rect) {
   const glm::ivec2 min(glm::round(rect.min));
@@ -128,14 +68,14 @@ void Batcher::PopClip() {
 
 namespace {
 
-/// A quad's corners and its two triangles, at `corner` and `index`, which go on past them. `first` is the index of the
-/// first corner in its batch.
+/// A quad's corners, in the order of Corners, and its two triangles, at `corner` and `index`, which go on past them.
+/// `first` is the index of the first corner in its batch.
 [[gnu::always_inline]] inline void WriteQuad(SDL_Vertex*& corner, int*& index, const Rect& uv,
-                                             const std::array<SDL_FPoint, 4>& points, SDL_Color packed, int first) {
-  corner[0] = {points[0], packed, {uv.min.x, uv.min.y}};
-  corner[1] = {points[1], packed, {uv.max.x, uv.min.y}};
-  corner[2] = {points[2], packed, {uv.max.x, uv.max.y}};
-  corner[3] = {points[3], packed, {uv.min.x, uv.max.y}};
+                                             const std::array<Vec2, 4>& points, SDL_Color packed, int first) {
+  corner[0] = {ToSdl(points[0]), packed, {uv.min.x, uv.min.y}};
+  corner[1] = {ToSdl(points[1]), packed, {uv.max.x, uv.min.y}};
+  corner[2] = {ToSdl(points[2]), packed, {uv.max.x, uv.max.y}};
+  corner[3] = {ToSdl(points[3]), packed, {uv.min.x, uv.max.y}};
   // One by one: copied from an array on the stack, pairs of them would be read back before they were written out.
   index[0] = first;
   index[1] = first + 1;
@@ -145,19 +85,6 @@ namespace {
   index[5] = first + 3;
   corner += 4;
   index += 6;
-}
-
-/// The corners of the unit square that `quad` maps, in the order of WriteQuad.
-[[gnu::always_inline]] inline std::array<SDL_FPoint, 4> Corners(const Transform& quad) {
-  return {ToSdl(quad.origin), ToSdl(quad.origin + quad.xAxis), ToSdl(quad.origin + quad.xAxis + quad.yAxis),
-          ToSdl(quad.origin + quad.yAxis)};
-}
-[[gnu::always_inline]] inline std::array<SDL_FPoint, 4> Corners(const Quad& quad) {
-  // Past the origin along either axis, and then along the other from the first.
-  const Lanes along = quad.origin + quad.axes;
-  const Lanes across = along + Pick<2, 3, 2, 3>(quad.axes);
-  return {
-      SDL_FPoint{quad.origin[0], quad.origin[1]}, {along[0], along[1]}, {across[0], across[1]}, {along[2], along[3]}};
 }
 
 }  // namespace
@@ -220,7 +147,7 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
   bool additive = false;
   const SDL_Vertex* batchStart = corner;
   const Placer placer(transform);
-  const Lanes clipLanes{clip.min.x, clip.min.y, clip.max.x, clip.max.y};
+  const Lanes clipLanes = Pair(clip.min, clip.max);
   for (const SpriteDraw& sprite : sprites) {
     const float faded = sprite.color.a * alpha;
     if (faded <= 0) continue;
