@@ -66,86 +66,103 @@ void Batcher::PopClip() {
   return packed_[0].packed;
 }
 
-namespace {
+/// Writes quads and triangles after what the frame holds, in room made for all of them at once, into the batch that
+/// Switch last chose, and hands the batcher what it wrote with Commit, which is its last call. No destructor commits:
+/// one would keep the writer in memory for the unwinding, and every quad would read its pointers from there again.
+class Batcher::Writer {
+ public:
+  [[gnu::always_inline]] Writer(Batcher& batcher, size_t vertices, size_t indices) : batcher_(batcher) {
+    batcher.MakeRoom(vertices, indices);
+    // Written through these, which the compiler keeps at hand: the colours' bytes might alias anything, so that it
+    // would read the batcher's counts again after every corner.
+    corners_ = batcher.vertices_.data();
+    indices_ = batcher.indices_.data();
+    corner_ = corners_ + batcher.vertexCount_;
+    index_ = indices_ + batcher.indexCount_;
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
-/// A quad's corners, in the order of Corners, and its two triangles, at `corner` and `index`, which go on past them.
-/// `first` is the index of the first corner in its batch.
-[[gnu::always_inline]] inline void WriteQuad(SDL_Vertex*& corner, int*& index, const Rect& uv,
-                                             const std::array<Vec2, 4>& points, SDL_Color packed, int first) {
-  corner[0] = {ToSdl(points[0]), packed, {uv.min.x, uv.min.y}};
-  corner[1] = {ToSdl(points[1]), packed, {uv.max.x, uv.min.y}};
-  corner[2] = {ToSdl(points[2]), packed, {uv.max.x, uv.max.y}};
-  corner[3] = {ToSdl(points[3]), packed, {uv.min.x, uv.max.y}};
-  // One by one: copied from an array on the stack, pairs of them would be read back before they were written out.
-  index[0] = first;
-  index[1] = first + 1;
-  index[2] = first + 2;
-  index[3] = first;
-  index[4] = first + 2;
-  index[5] = first + 3;
-  corner += 4;
-  index += 6;
-}
+  /// Goes on with the batch of what was written last while the texture and the blend are the same, and else with the
+  /// batcher's last batch if that draws alike, or a new one.
+  [[gnu::always_inline]] void Switch(SDL_Texture* texture, bool additive) {
+    if (texture == texture_ && additive == additive_) return;
+    texture_ = texture;
+    additive_ = additive;
+    Commit();
+    batcher_.Join(texture, additive, batcher_.Clip());
+    first_ = static_cast<int>(batcher_.vertexCount_ - batcher_.batches_.back().firstVertex);
+  }
 
-}  // namespace
+  /// The corners in the order of Corners, with those of `uv` from its top left, and two triangles.
+  [[gnu::always_inline]] void AddQuad(const Rect& uv, const std::array<Vec2, 4>& points, SDL_Color packed) {
+    corner_[0] = {ToSdl(points[0]), packed, {uv.min.x, uv.min.y}};
+    corner_[1] = {ToSdl(points[1]), packed, {uv.max.x, uv.min.y}};
+    corner_[2] = {ToSdl(points[2]), packed, {uv.max.x, uv.max.y}};
+    corner_[3] = {ToSdl(points[3]), packed, {uv.min.x, uv.max.y}};
+    // One by one: copied from an array on the stack, pairs of them would be read back before they were written out.
+    index_[0] = first_;
+    index_[1] = first_ + 1;
+    index_[2] = first_ + 2;
+    index_[3] = first_;
+    index_[4] = first_ + 2;
+    index_[5] = first_ + 3;
+    corner_ += 4;
+    index_ += 6;
+    first_ += 4;
+  }
+
+  /// The index in its batch of the next corner.
+  [[gnu::always_inline]] int First() const { return first_; }
+  [[gnu::always_inline]] void AddCorner(const SDL_Vertex& corner) {
+    *corner_++ = corner;
+    ++first_;
+  }
+  [[gnu::always_inline]] void AddIndex(int index) { *index_++ = index; }
+
+  /// Makes what was written part of the frame: the batcher's counts, from which a new batch starts.
+  [[gnu::always_inline]] void Commit() {
+    batcher_.vertexCount_ = corner_ - corners_;
+    batcher_.indexCount_ = index_ - indices_;
+  }
+
+ private:
+  Batcher& batcher_;
+  SDL_Vertex* corners_;
+  int* indices_;
+  SDL_Vertex* corner_;
+  int* index_;
+  /// The index in its batch of the next corner.
+  int first_ = 0;
+  SDL_Texture* texture_ = nullptr;
+  bool additive_ = false;
+};
 
 void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
   if (!region.texture) return;
-  MakeRoom(4, 6);
-  Join(region.texture, IsAdditive(blend), Clip());
-  SDL_Vertex* corner = &vertices_[vertexCount_];
-  int* index = &indices_[indexCount_];
-  WriteQuad(corner, index, region.uv, Corners(quad), Pack(color, blend),
-            static_cast<int>(vertexCount_ - batches_.back().firstVertex));
-  vertexCount_ += 4;
-  indexCount_ += 6;
+  Writer writer(*this, 4, 6);
+  writer.Switch(region.texture, IsAdditive(blend));
+  writer.AddQuad(region.uv, Corners(quad), Pack(color, blend));
+  writer.Commit();
 }
 
 void Batcher::AddQuads(std::span<const RegionQuad> quads, Color color, Blend blend) {
-  MakeRoom(4 * quads.size(), 6 * quads.size());
-  const Rect clip = Clip();
+  Writer writer(*this, 4 * quads.size(), 6 * quads.size());
   const bool additive = IsAdditive(blend);
   const SDL_Color packed = Pack(color, blend);
-  // As in AddSprites, written through pointers that the compiler keeps at hand.
-  SDL_Vertex* const corners = vertices_.data();
-  SDL_Vertex* corner = corners + vertexCount_;
-  int* index = indices_.data() + indexCount_;
-  SDL_Texture* texture = nullptr;
-  const SDL_Vertex* batchStart = corner;
   for (const auto& [region, quad] : quads) {
     if (!region.texture) continue;
-    if (region.texture != texture) {
-      texture = region.texture;
-      vertexCount_ = corner - corners;
-      indexCount_ = index - indices_.data();
-      Join(texture, additive, clip);
-      batchStart = corners + batches_.back().firstVertex;
-    }
-    WriteQuad(corner, index, region.uv, Corners(quad), packed, static_cast<int>(corner - batchStart));
+    writer.Switch(region.texture, additive);
+    writer.AddQuad(region.uv, Corners(quad), packed);
   }
-  vertexCount_ = corner - corners;
-  indexCount_ = index - indices_.data();
+  writer.Commit();
 }
 
 void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
   // What is the same for all is worked out once: a figure has a few dozen parts, and a battle hundreds of figures.
   const Rect clip = Clip();
   if (!clip.Overlaps(clip)) return;
-  MakeRoom(4 * sprites.size(), 6 * sprites.size());
-  // Written through these, which the compiler keeps at hand: the colours' bytes might be anything, so that it would
-  // read the batcher's counts again after every corner.
-  SDL_Vertex* const corners = vertices_.data();
-  SDL_Vertex* corner = corners + vertexCount_;
-  int* const indices = indices_.data();
-  int* index = indices + indexCount_;
-  const auto counted = [&] {
-    vertexCount_ = corner - corners;
-    indexCount_ = index - indices;
-  };
-  // The batch that the last sprite went into goes on for as long as the texture and the blend do.
-  SDL_Texture* texture = nullptr;
-  bool additive = false;
-  const SDL_Vertex* batchStart = corner;
+  Writer writer(*this, 4 * sprites.size(), 6 * sprites.size());
   const Placer placer(transform);
   const Lanes clipLanes = Pair(clip.min, clip.max);
   for (const SpriteDraw& sprite : sprites) {
@@ -157,31 +174,25 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
     if (!Reaches(quad, clipLanes)) continue;
     const Region region = rasters_.Find(image, scaleSquared, *sprite.known);
     if (!region.texture) continue;
-    if (region.texture != texture || IsAdditive(sprite.blend) != additive) {
-      texture = region.texture;
-      additive = IsAdditive(sprite.blend);
-      counted();
-      Join(texture, additive, clip);
-      batchStart = corners + batches_.back().firstVertex;
-    }
-    WriteQuad(corner, index, region.uv, Corners(quad), Pack(sprite.color.WithAlpha(faded), sprite.blend),
-              static_cast<int>(corner - batchStart));
+    writer.Switch(region.texture, IsAdditive(sprite.blend));
+    writer.AddQuad(region.uv, Corners(quad), Pack(sprite.color.WithAlpha(faded), sprite.blend));
   }
-  counted();
+  writer.Commit();
 }
 
 void Batcher::AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,
                       std::span<const int> indices, float alpha, Blend blend) {
   if (!region.texture) return;
-  MakeRoom(vertices.size(), indices.size());
-  Join(region.texture, IsAdditive(blend), Clip());
-  const int first = static_cast<int>(vertexCount_ - batches_.back().firstVertex);
+  Writer writer(*this, vertices.size(), indices.size());
+  writer.Switch(region.texture, IsAdditive(blend));
+  const int first = writer.First();
   for (const MeshVertex& vertex : vertices) {
     const Vec2 uv = region.uv.min + region.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f);
     const Color color = vertex.color.WithAlpha(vertex.color.a * alpha);
-    vertices_[vertexCount_++] = {ToSdl(transform * vertex.position), Pack(color, blend), ToSdl(uv)};
+    writer.AddCorner({ToSdl(transform * vertex.position), Pack(color, blend), ToSdl(uv)});
   }
-  for (const int index : indices) indices_[indexCount_++] = first + index;
+  for (const int index : indices) writer.AddIndex(first + index);
+  writer.Commit();
 }
 
 void Batcher::Count(FrameCounters& counters) const {
