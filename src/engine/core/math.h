@@ -49,6 +49,8 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// Whether it overlaps anything at all, as Overlaps of itself: not if it is flat, turned inside out, or NaN.
+  bool HasArea() const { return min.x < max.x && min.y < max.y; }
   bool Overlaps(const Rect& r) const {
     return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
   }

@@ -123,7 +123,7 @@ void Painter::DrawWorld(const Node& root) {
 
 void Painter::DrawImage(Image image, const Rect& rect, Color color, Blend blend, float fill) {
   const ImageData* data = image.Data();
-  if (!data || color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) return;
+  if (!data || color.a * alpha <= 0 || !rect.HasArea() || !IsVisible(rect)) return;
 
   const Insets& slice = data->slice;
   if (slice.Total() == Vec2(0) && fill >= 1) {
@@ -154,7 +154,7 @@ void Painter::DrawImages(Image image, std::span<const ImageDraw> draws) {
   Region whole;
   QuadRun run(batcher_);
   for (const auto& [rect, color] : draws) {
-    if (color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) continue;
+    if (color.a * alpha <= 0 || !rect.HasArea() || !IsVisible(rect)) continue;
     if (rect.Size() != size) whole = WholeOver(*data, size = rect.Size());
     run.SetColor(Faded(color));
     run.Add(whole, QuadOf(transform, rect));

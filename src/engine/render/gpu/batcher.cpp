@@ -161,7 +161,7 @@ void Batcher::AddQuads(std::span<const RegionQuad> quads, Color color, Blend ble
 void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
   // What is the same for all is worked out once: a figure has a few dozen parts, and a battle hundreds of figures.
   const Rect clip = Clip();
-  if (!clip.Overlaps(clip)) return;
+  if (!clip.HasArea()) return;
   Writer writer(*this, 4 * sprites.size(), 6 * sprites.size());
   const Placer placer(transform);
   const Lanes clipLanes = Pair(clip.min, clip.max);

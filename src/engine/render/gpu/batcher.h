@@ -47,7 +47,7 @@ class Batcher {
   void PushClip(const Rect& rect) { clips_.push_back(rect.Intersection(Clip())); }
   void PopClip();
   const Rect& Clip() const { return clips_.back(); }
-  bool IsVisible(const Rect& rect) const { return rect.Overlaps(Clip()) && Clip().Overlaps(Clip()); }
+  bool IsVisible(const Rect& rect) const { return rect.Overlaps(Clip()) && Clip().HasArea(); }
 
   /// Room for putting the world in order, lent out and handed back, so that it is kept from frame to frame.
   DrawList LendDrawList() { return std::move(drawList_); }
