@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/lanes.h"
+
 namespace sf {
 
 using Vec2 = glm::vec2;
@@ -47,6 +49,8 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// Whether it overlaps anything at all, as Overlaps of itself: not if it is flat, turned inside out, or NaN.
+  bool HasArea() const { return min.x < max.x && min.y < max.y; }
   bool Overlaps(const Rect& r) const {
     return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
   }
@@ -80,15 +84,9 @@ struct Transform {
   Vec2 ApplyToVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   Vec2 operator*(Vec2 point) const { return ApplyToVector(point) + origin; }
   Transform operator*(const Transform& inner) const {
-    // ApplyToVector of both axes at once, part by part in four lanes, which the compiler does with one multiply of
-    // four for each of the two terms: a battle's frame puts tens of thousands of transforms together.
-    const float along[] = {xAxis.x, xAxis.y, xAxis.x, xAxis.y};
-    const float across[] = {yAxis.x, yAxis.y, yAxis.x, yAxis.y};
-    const float byX[] = {inner.xAxis.x, inner.xAxis.x, inner.yAxis.x, inner.yAxis.x};
-    const float byY[] = {inner.xAxis.y, inner.xAxis.y, inner.yAxis.y, inner.yAxis.y};
-    float axes[4];
-    for (int i = 0; i < 4; ++i) axes[i] = along[i] * byX[i] + across[i] * byY[i];
-    return {{axes[0], axes[1]}, {axes[2], axes[3]}, *this * inner.origin};
+    // ApplyToVector of both axes at once, in four lanes.
+    const Lanes axes = ApplyToVectors(Twice(xAxis), Twice(yAxis), Pair(inner.xAxis, inner.yAxis));
+    return {Low(axes), High(axes), *this * inner.origin};
   }
 
   /// The upright rectangle around a mapped one.

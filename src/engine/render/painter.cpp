@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <cstring>
+
 #include "engine/render/draw_order.h"
 #include "engine/render/gpu/batcher.h"
 #include "engine/render/images/image_data.h"
@@ -63,36 +65,25 @@ float ScaleOver(const ImageData& data, Vec2 size) {
   return std::min({1.0f, room.x, room.y});
 }
 
+/// Hands quads to Batcher::AddQuads, all in one colour.
+struct QuadsToBatcher {
+  Batcher& batcher;
+  Color color;
+
+  void operator()(std::span<const RegionQuad> quads) const { batcher.AddQuads(quads, color, Blend::Normal); }
+};
+
 /// Quads that share a colour, handed to the batcher together.
-class QuadRun {
+class QuadRun : public HandOnRun<RegionQuad, 32, QuadsToBatcher> {
  public:
-  explicit QuadRun(Batcher& batcher) : batcher_(batcher) {}
+  using HandOnRun::HandOnRun;
 
   /// Of the quads added from now on; those before are handed on if it is another.
   void SetColor(Color color) {
-    if (std::memcmp(&color, &color_, sizeof(Color)) == 0) return;
+    if (std::memcmp(&color, &receiver_.color, sizeof(Color)) == 0) return;
     HandOn();
-    color_ = color;
+    receiver_.color = color;
   }
-  void Add(const Region& region, const Transform& quad) {
-    new (&quads_[count_++]) RegionQuad{region, quad};
-    if (count_ == kRoom) HandOn();
-  }
-  /// Called once more after the last quad.
-  void HandOn() {
-    if (count_ > 0) batcher_.AddQuads({quads_, std::exchange(count_, 0)}, color_, Blend::Normal);
-  }
-
- private:
-  static constexpr size_t kRoom = 32;
-
-  Batcher& batcher_;
-  Color color_;
-  // Left unmade, as in a SpriteRoom.
-  union {
-    RegionQuad quads_[kRoom];
-  };
-  size_t count_ = 0;
 };
 
 void AddGlyph(QuadRun& run, const Batcher& batcher, const RasterCache::Glyph& glyph, const Transform& space) {
@@ -132,7 +123,7 @@ void Painter::DrawWorld(const Node& root) {
 
 void Painter::DrawImage(Image image, const Rect& rect, Color color, Blend blend, float fill) {
   const ImageData* data = image.Data();
-  if (!data || color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) return;
+  if (!data || color.a * alpha <= 0 || !rect.HasArea() || !IsVisible(rect)) return;
 
   const Insets& slice = data->slice;
   if (slice.Total() == Vec2(0) && fill >= 1) {
@@ -163,7 +154,7 @@ void Painter::DrawImages(Image image, std::span<const ImageDraw> draws) {
   Region whole;
   QuadRun run(batcher_);
   for (const auto& [rect, color] : draws) {
-    if (color.a * alpha <= 0 || !rect.Overlaps(rect) || !IsVisible(rect)) continue;
+    if (color.a * alpha <= 0 || !rect.HasArea() || !IsVisible(rect)) continue;
     if (rect.Size() != size) whole = WholeOver(*data, size = rect.Size());
     run.SetColor(Faded(color));
     run.Add(whole, QuadOf(transform, rect));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <new>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "engine/render/gpu/region.h"
 #include "engine/render/text.h"
@@ -87,33 +90,49 @@ class Painter {
   Batcher& batcher_;
 };
 
-/// Gathers sprites for Painter::DrawSprites and hands them on `N` at a time, which spares the painter a call for each.
-/// Its room is left unmade, each sprite being made in it as it is added.
-template <size_t N>
-class SpriteRoom {
+/// Gathers items and hands them to a Receiver in spans of up to `N`, which spares it a call for each: the parts of a
+/// figure for the painter, the glyphs of a text for the batcher. HandOn hands on the rest after the last item.
+template <class Item, size_t N, class Receiver>
+class HandOnRun {
  public:
-  explicit SpriteRoom(Painter& painter) : painter_(painter) {}
+  /// `parts` make the Receiver.
+  template <class... Parts>
+  explicit HandOnRun(Parts&&... parts) : receiver_{std::forward<Parts>(parts)...} {}
+  HandOnRun(const HandOnRun&) = delete;
+  HandOnRun& operator=(const HandOnRun&) = delete;
 
-  /// The parts of a SpriteDraw.
+  /// The parts of an Item.
   template <class... Parts>
   void Add(Parts&&... parts) {
-    new (&sprites_[count_++]) SpriteDraw{std::forward<Parts>(parts)...};
+    new (&items_[count_++]) Item{std::forward<Parts>(parts)...};
     if (count_ == N) HandOn();
   }
-  /// Hands on what was added since the last time; called once more after the last sprite.
-  void HandOn();
+  /// Hands on what was added since the last time.
+  void HandOn() {
+    if (count_ > 0) receiver_(std::span<const Item>(items_, std::exchange(count_, 0)));
+  }
+
+ protected:
+  Receiver receiver_;
 
  private:
-  Painter& painter_;
+  static_assert(std::is_trivially_destructible_v<Item>, "the items are never destroyed");
+  // A union, so that N items are not default-constructed for each figure drawn: each is constructed as it is added.
   union {
-    SpriteDraw sprites_[N];
+    Item items_[N];
   };
   size_t count_ = 0;
 };
 
+/// Hands sprites to Painter::DrawSprites.
+struct SpritesToPainter {
+  Painter& painter;
+
+  void operator()(std::span<const SpriteDraw> sprites) const { painter.DrawSprites(sprites); }
+};
+
+/// Gathers sprites for Painter::DrawSprites: `SpriteRoom<N> room(painter)`, then Add the parts of each SpriteDraw.
 template <size_t N>
-void SpriteRoom<N>::HandOn() {
-  if (count_ > 0) painter_.DrawSprites({sprites_, std::exchange(count_, 0)});
-}
+using SpriteRoom = HandOnRun<SpriteDraw, N, SpritesToPainter>;
 
 }  // namespace sf

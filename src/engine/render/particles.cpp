@@ -98,9 +98,9 @@ struct Stream {
 };
 
 /// Hands `room` the particles of `stream`, which are in the node's space, or are brought back to it from the world by
-/// `fromWorld`. It is a call of its own so that the compiler reads `fromWorld` where it lies, rather than piecing it
-/// together for every particle.
-[[gnu::noinline]] void DrawStream(SpriteRoom<16>& room, const Stream& stream, const Transform* fromWorld, Color tint) {
+/// `fromWorld` if there is one. That is read where it lies: a copy here would be split into floats and pieced together
+/// again for every particle.
+void DrawStream(SpriteRoom<16>& room, const Stream& stream, const Transform* fromWorld, Color tint) {
   const Emitter& emitter = *stream.emitter;
   for (const Particle& particle : stream.particles) {
     if (!particle.image) continue;

@@ -2,72 +2,12 @@
 
 #include <cstring>
 
+#include "engine/render/gpu/placer.h"
+
 namespace sf {
 namespace {
 
 SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
-
-/// Four floats side by side, which the processor works on in one step: a sprite's two axes, or a point twice over. A
-/// battle's frame places some ten thousand sprites, which take far fewer steps so than a float at a time. Each lane is
-/// rounded as the float alone would be, so that the results are the same bits as those of Vec2.
-using Lanes = float __attribute__((vector_size(16)));
-
-template <int... Picks>
-[[gnu::always_inline]] inline Lanes Pick(Lanes lanes) {
-  return __builtin_shufflevector(lanes, lanes, Picks...);
-}
-/// Each pair added to the other, with what the lanes hold in pairs: a transform's axes, or a point twice over.
-[[gnu::always_inline]] inline Lanes PairSum(Lanes lanes) { return lanes + Pick<2, 3, 0, 1>(lanes); }
-[[gnu::always_inline]] inline Lanes Abs(Lanes lanes) {
-  using Bits = uint32_t __attribute__((vector_size(16)));
-  return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(lanes) & 0x7fffffffu);
-}
-
-/// A sprite's quad, as Transform: its axes, and its origin twice over.
-struct Quad {
-  Lanes axes;
-  Lanes origin;
-};
-
-/// `outer * placement` for the placements of many sprites, worked out as Transform::operator* does, and their quads.
-class Placer {
- public:
-  explicit Placer(const Transform& outer)
-      : along_{outer.xAxis.x, outer.xAxis.y, outer.xAxis.x, outer.xAxis.y},
-        across_{outer.yAxis.x, outer.yAxis.y, outer.yAxis.x, outer.yAxis.y},
-        origin_{outer.origin.x, outer.origin.y, outer.origin.x, outer.origin.y} {}
-
-  /// The picture's quad, one unit to each of its pixels with its pivot at the origin, and the square of how many
-  /// screen pixels one of them covers, as RasterCache::ScaleSquared has it.
-  [[gnu::always_inline]] Quad Place(const Transform& placement, const ImageData& image, float& scaleSquared) const {
-    const Lanes inner{placement.xAxis.x, placement.xAxis.y, placement.yAxis.x, placement.yAxis.y};
-    const Lanes axes = along_ * Pick<0, 0, 2, 2>(inner) + across_ * Pick<1, 1, 3, 3>(inner);
-    const Lanes origin = along_ * placement.origin.x + across_ * placement.origin.y + origin_;
-    const Lanes squares = axes * axes;
-    scaleSquared = std::max(squares[0] + squares[1], squares[2] + squares[3]);
-    const Lanes pivot = axes * Lanes{-image.pivot.x, -image.pivot.x, image.pivot.y, image.pivot.y};
-    return {axes * Lanes{image.size.x, image.size.x, -image.size.y, -image.size.y}, PairSum(pivot) + origin};
-  }
-
- private:
-  Lanes along_;
-  Lanes across_;
-  Lanes origin_;
-};
-
-/// Whether the quad has upright bounds that overlap `clip`, which holds its min and then its max: Transform::Bounds
-/// and Rect::Overlaps, worked out to the same bits without a branch on the signs of the quad's axes, which follow the
-/// turn of each part and are anybody's guess.
-[[gnu::always_inline]] inline bool Reaches(const Quad& quad, Lanes clip) {
-  const Lanes center = PairSum(quad.axes * 0.5f) + quad.origin;
-  const Lanes half = PairSum(Abs(quad.axes)) / 2.0f;
-  const Lanes bounds = __builtin_shufflevector(center - half, center + half, 0, 1, 6, 7);
-  // Its min below the clip's max, and the clip's min below its max: all lanes true, that is all bits set.
-  using Pairs = uint64_t __attribute__((vector_size(16)));
-  const auto below = reinterpret_cast<Pairs>(__builtin_shufflevector(bounds, clip, 0, 1, 4, 5) <
-                                             __builtin_shufflevector(clip, bounds, 2, 3, 6, 7));
-  return (below[0] & below[1]) == ~uint64_t{0};
-}
 
 SDL_Rect ToSdl(const Rect& rect) {
   const glm::ivec2 min(glm::round(rect.min));
@@ -126,101 +66,105 @@ void Batcher::PopClip() {
   return packed_[0].packed;
 }
 
-namespace {
+/// Writes quads and triangles after what the frame holds, in room made for all of them at once, into the batch that
+/// Switch last chose, and hands the batcher what it wrote with Commit, which is its last call. No destructor commits:
+/// one would keep the writer in memory for the unwinding, and every quad would read its pointers from there again.
+class Batcher::Writer {
+ public:
+  [[gnu::always_inline]] Writer(Batcher& batcher, size_t vertices, size_t indices) : batcher_(batcher) {
+    batcher.MakeRoom(vertices, indices);
+    // Written through these, which the compiler keeps at hand: the colours' bytes might alias anything, so that it
+    // would read the batcher's counts again after every corner.
+    corners_ = batcher.vertices_.data();
+    indices_ = batcher.indices_.data();
+    corner_ = corners_ + batcher.vertexCount_;
+    index_ = indices_ + batcher.indexCount_;
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
-/// A quad's corners and its two triangles, at `corner` and `index`, which go on past them. `first` is the index of the
-/// first corner in its batch.
-[[gnu::always_inline]] inline void WriteQuad(SDL_Vertex*& corner, int*& index, const Rect& uv,
-                                             const std::array<SDL_FPoint, 4>& points, SDL_Color packed, int first) {
-  corner[0] = {points[0], packed, {uv.min.x, uv.min.y}};
-  corner[1] = {points[1], packed, {uv.max.x, uv.min.y}};
-  corner[2] = {points[2], packed, {uv.max.x, uv.max.y}};
-  corner[3] = {points[3], packed, {uv.min.x, uv.max.y}};
-  // One by one: copied from an array on the stack, pairs of them would be read back before they were written out.
-  index[0] = first;
-  index[1] = first + 1;
-  index[2] = first + 2;
-  index[3] = first;
-  index[4] = first + 2;
-  index[5] = first + 3;
-  corner += 4;
-  index += 6;
-}
+  /// Goes on with the batch of what was written last while the texture and the blend are the same, and else with the
+  /// batcher's last batch if that draws alike, or a new one.
+  [[gnu::always_inline]] void Switch(SDL_Texture* texture, bool additive) {
+    if (texture == texture_ && additive == additive_) return;
+    texture_ = texture;
+    additive_ = additive;
+    Commit();
+    batcher_.Join(texture, additive, batcher_.Clip());
+    first_ = static_cast<int>(batcher_.vertexCount_ - batcher_.batches_.back().firstVertex);
+  }
 
-/// The corners of the unit square that `quad` maps, in the order of WriteQuad.
-[[gnu::always_inline]] inline std::array<SDL_FPoint, 4> Corners(const Transform& quad) {
-  return {ToSdl(quad.origin), ToSdl(quad.origin + quad.xAxis), ToSdl(quad.origin + quad.xAxis + quad.yAxis),
-          ToSdl(quad.origin + quad.yAxis)};
-}
-[[gnu::always_inline]] inline std::array<SDL_FPoint, 4> Corners(const Quad& quad) {
-  // Past the origin along either axis, and then along the other from the first.
-  const Lanes along = quad.origin + quad.axes;
-  const Lanes across = along + Pick<2, 3, 2, 3>(quad.axes);
-  return {
-      SDL_FPoint{quad.origin[0], quad.origin[1]}, {along[0], along[1]}, {across[0], across[1]}, {along[2], along[3]}};
-}
+  /// The corners in the order of Corners, with those of `uv` from its top left, and two triangles.
+  [[gnu::always_inline]] void AddQuad(const Rect& uv, const std::array<Vec2, 4>& points, SDL_Color packed) {
+    corner_[0] = {ToSdl(points[0]), packed, {uv.min.x, uv.min.y}};
+    corner_[1] = {ToSdl(points[1]), packed, {uv.max.x, uv.min.y}};
+    corner_[2] = {ToSdl(points[2]), packed, {uv.max.x, uv.max.y}};
+    corner_[3] = {ToSdl(points[3]), packed, {uv.min.x, uv.max.y}};
+    // One by one: copied from an array on the stack, pairs of them would be read back before they were written out.
+    index_[0] = first_;
+    index_[1] = first_ + 1;
+    index_[2] = first_ + 2;
+    index_[3] = first_;
+    index_[4] = first_ + 2;
+    index_[5] = first_ + 3;
+    corner_ += 4;
+    index_ += 6;
+    first_ += 4;
+  }
 
-}  // namespace
+  /// The index in its batch of the next corner.
+  [[gnu::always_inline]] int First() const { return first_; }
+  [[gnu::always_inline]] void AddCorner(const SDL_Vertex& corner) {
+    *corner_++ = corner;
+    ++first_;
+  }
+  [[gnu::always_inline]] void AddIndex(int index) { *index_++ = index; }
+
+  /// Makes what was written part of the frame: the batcher's counts, from which a new batch starts.
+  [[gnu::always_inline]] void Commit() {
+    batcher_.vertexCount_ = corner_ - corners_;
+    batcher_.indexCount_ = index_ - indices_;
+  }
+
+ private:
+  Batcher& batcher_;
+  SDL_Vertex* corners_;
+  int* indices_;
+  SDL_Vertex* corner_;
+  int* index_;
+  /// The index in its batch of the next corner.
+  int first_ = 0;
+  SDL_Texture* texture_ = nullptr;
+  bool additive_ = false;
+};
 
 void Batcher::AddQuad(const Region& region, const Transform& quad, Color color, Blend blend) {
   if (!region.texture) return;
-  MakeRoom(4, 6);
-  Join(region.texture, IsAdditive(blend), Clip());
-  SDL_Vertex* corner = &vertices_[vertexCount_];
-  int* index = &indices_[indexCount_];
-  WriteQuad(corner, index, region.uv, Corners(quad), Pack(color, blend),
-            static_cast<int>(vertexCount_ - batches_.back().firstVertex));
-  vertexCount_ += 4;
-  indexCount_ += 6;
+  Writer writer(*this, 4, 6);
+  writer.Switch(region.texture, IsAdditive(blend));
+  writer.AddQuad(region.uv, Corners(quad), Pack(color, blend));
+  writer.Commit();
 }
 
 void Batcher::AddQuads(std::span<const RegionQuad> quads, Color color, Blend blend) {
-  MakeRoom(4 * quads.size(), 6 * quads.size());
-  const Rect clip = Clip();
+  Writer writer(*this, 4 * quads.size(), 6 * quads.size());
   const bool additive = IsAdditive(blend);
   const SDL_Color packed = Pack(color, blend);
-  // As in AddSprites, written through pointers that the compiler keeps at hand.
-  SDL_Vertex* const corners = vertices_.data();
-  SDL_Vertex* corner = corners + vertexCount_;
-  int* index = indices_.data() + indexCount_;
-  SDL_Texture* texture = nullptr;
-  const SDL_Vertex* batchStart = corner;
   for (const auto& [region, quad] : quads) {
     if (!region.texture) continue;
-    if (region.texture != texture) {
-      texture = region.texture;
-      vertexCount_ = corner - corners;
-      indexCount_ = index - indices_.data();
-      Join(texture, additive, clip);
-      batchStart = corners + batches_.back().firstVertex;
-    }
-    WriteQuad(corner, index, region.uv, Corners(quad), packed, static_cast<int>(corner - batchStart));
+    writer.Switch(region.texture, additive);
+    writer.AddQuad(region.uv, Corners(quad), packed);
   }
-  vertexCount_ = corner - corners;
-  indexCount_ = index - indices_.data();
+  writer.Commit();
 }
 
 void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& transform, float alpha) {
   // What is the same for all is worked out once: a figure has a few dozen parts, and a battle hundreds of figures.
   const Rect clip = Clip();
-  if (!clip.Overlaps(clip)) return;
-  MakeRoom(4 * sprites.size(), 6 * sprites.size());
-  // Written through these, which the compiler keeps at hand: the colours' bytes might be anything, so that it would
-  // read the batcher's counts again after every corner.
-  SDL_Vertex* const corners = vertices_.data();
-  SDL_Vertex* corner = corners + vertexCount_;
-  int* const indices = indices_.data();
-  int* index = indices + indexCount_;
-  const auto counted = [&] {
-    vertexCount_ = corner - corners;
-    indexCount_ = index - indices;
-  };
-  // The batch that the last sprite went into goes on for as long as the texture and the blend do.
-  SDL_Texture* texture = nullptr;
-  bool additive = false;
-  const SDL_Vertex* batchStart = corner;
+  if (!clip.HasArea()) return;
+  Writer writer(*this, 4 * sprites.size(), 6 * sprites.size());
   const Placer placer(transform);
-  const Lanes clipLanes{clip.min.x, clip.min.y, clip.max.x, clip.max.y};
+  const Lanes clipLanes = Pair(clip.min, clip.max);
   for (const SpriteDraw& sprite : sprites) {
     const float faded = sprite.color.a * alpha;
     if (faded <= 0) continue;
@@ -230,31 +174,25 @@ void Batcher::AddSprites(std::span<const SpriteDraw> sprites, const Transform& t
     if (!Reaches(quad, clipLanes)) continue;
     const Region region = rasters_.Find(image, scaleSquared, *sprite.known);
     if (!region.texture) continue;
-    if (region.texture != texture || IsAdditive(sprite.blend) != additive) {
-      texture = region.texture;
-      additive = IsAdditive(sprite.blend);
-      counted();
-      Join(texture, additive, clip);
-      batchStart = corners + batches_.back().firstVertex;
-    }
-    WriteQuad(corner, index, region.uv, Corners(quad), Pack(sprite.color.WithAlpha(faded), sprite.blend),
-              static_cast<int>(corner - batchStart));
+    writer.Switch(region.texture, IsAdditive(sprite.blend));
+    writer.AddQuad(region.uv, Corners(quad), Pack(sprite.color.WithAlpha(faded), sprite.blend));
   }
-  counted();
+  writer.Commit();
 }
 
 void Batcher::AddMesh(const Region& region, const Transform& transform, std::span<const MeshVertex> vertices,
                       std::span<const int> indices, float alpha, Blend blend) {
   if (!region.texture) return;
-  MakeRoom(vertices.size(), indices.size());
-  Join(region.texture, IsAdditive(blend), Clip());
-  const int first = static_cast<int>(vertexCount_ - batches_.back().firstVertex);
+  Writer writer(*this, vertices.size(), indices.size());
+  writer.Switch(region.texture, IsAdditive(blend));
+  const int first = writer.First();
   for (const MeshVertex& vertex : vertices) {
     const Vec2 uv = region.uv.min + region.uv.Size() * glm::clamp(vertex.uv, 0.0f, 1.0f);
     const Color color = vertex.color.WithAlpha(vertex.color.a * alpha);
-    vertices_[vertexCount_++] = {ToSdl(transform * vertex.position), Pack(color, blend), ToSdl(uv)};
+    writer.AddCorner({ToSdl(transform * vertex.position), Pack(color, blend), ToSdl(uv)});
   }
-  for (const int index : indices) indices_[indexCount_++] = first + index;
+  for (const int index : indices) writer.AddIndex(first + index);
+  writer.Commit();
 }
 
 void Batcher::Count(FrameCounters& counters) const {

@@ -17,6 +17,12 @@ struct RegionQuad {
 };
 
 /// Gathers a frame's triangles, in screen pixels, into as few draw calls as their textures and clips allow.
+///
+/// Everything drawn goes, in the order of the calls, to the end of two buffers of corners and indices, through the
+/// Writer in batcher.cpp. A batch is a run of them that shares a texture, a blend and a clip, and a new one starts
+/// only where the next quad changes one of those: a frame costs a draw call for each such change in drawing order.
+/// AddSprites carries most of a battle's frame: it places each part, tests it against the clip and finds its corners
+/// in four lanes (Placer and Reaches in gpu/placer.h), to the same bits as Transform and Rect would.
 class Batcher {
  public:
   explicit Batcher(SDL_Renderer* renderer) : renderer_(renderer), rasters_(renderer) {}
@@ -41,7 +47,7 @@ class Batcher {
   void PushClip(const Rect& rect) { clips_.push_back(rect.Intersection(Clip())); }
   void PopClip();
   const Rect& Clip() const { return clips_.back(); }
-  bool IsVisible(const Rect& rect) const { return rect.Overlaps(Clip()) && Clip().Overlaps(Clip()); }
+  bool IsVisible(const Rect& rect) const { return rect.Overlaps(Clip()) && Clip().HasArea(); }
 
   /// Room for putting the world in order, lent out and handed back, so that it is kept from frame to frame.
   DrawList LendDrawList() { return std::move(drawList_); }
@@ -60,6 +66,9 @@ class Batcher {
     size_t firstVertex;
     size_t firstIndex;
   };
+
+  /// What writes into the buffers and starts the batches.
+  class Writer;
 
   void MakeRoom(size_t vertices, size_t indices);
   /// Goes on with the last batch if it draws alike, else starts a new one.
